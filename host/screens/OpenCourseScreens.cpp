@@ -1,0 +1,6 @@
+#include "Screens.h"
+
+Screens openCourseScreens()
+{
+    return {};
+}

@@ -1,0 +1,21 @@
+// Texts that come from outside, made safe to show, and the few that the module composes in several places.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QWidget;
+
+QString escaped(QString text); // For rich text, such as a message box's.
+
+// Qt guesses whether a tool tip is rich text, and would show the escapes of one that has no tag.
+QString literalToolTip(const QString &text);
+
+QString elided(const QWidget *widget, const QString &text, int width); // At the right, in the widget's styled font.
+
+int ageInYears(QDate birthday); // The difference of the years alone.
+QString ageAndZodiac(QDate birthday);
+
+// A zone is given as typed, with or without its "+".
+bool isHomeZone(const QString &zone);
+QString loginAccount(const QString &zone, const QString &number);
