@@ -19,6 +19,13 @@ inline bool isTeacher(const VyrEngine::ClusterMemberInfoPtr &member)
     return member && isTeacher(member->lessonIdentity());
 }
 
+inline bool isStudentOrAuditor(const VyrEngine::ClusterMemberInfoPtr &member)
+{
+    using Member = VyrEngine::ClusterMemberInfo;
+    return member
+           && (member->lessonIdentity() == Member::LessonStudent || member->lessonIdentity() == Member::LessonAuditor);
+}
+
 // Students and auditors, former ones included.
 inline bool isLearner(VyrEngine::ClusterMemberInfo::LessonIdentity lesson)
 {

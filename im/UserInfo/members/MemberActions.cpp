@@ -1,0 +1,121 @@
+#include "MemberActions.h"
+
+#include "ClassActions.h"
+#include "MemberListView.h"
+#include "School.h"
+#include "common/CourseRecord.h"
+#include "common/Membership.h"
+#include "popup/BasePopupControl.h"
+
+#include <WebProxyEngine.h>
+
+using namespace VyrEngine;
+
+namespace {
+constexpr int UntilUnmuted = 0; // In place of a number of minutes.
+} // namespace
+
+std::optional<MemberTarget> memberTarget(const QAbstractItemView *list, const ClusterID &clusterId)
+{
+    const auto member = currentMember(list);
+    const auto cluster = contactsEngine()->getClusterInfo(clusterId, 0);
+    if (!member || !cluster)
+        return std::nullopt;
+    return MemberTarget{clusterId, schoolIdOf(clusterId, cluster), cluster, member};
+}
+
+std::vector<MemberAction> allowedActions(const MemberTarget &target, bool accountCancelled)
+{
+    const ClusterMemberInfoPtr &member = target.member;
+    const ClusterMemberInfoPtr me = target.cluster->getMember(ownUid());
+    const bool isSelf = member->id() == ownUid();
+    const bool isFriend = contactsEngine()->isFriend(member->id());
+    const bool active = !accountCancelled;
+    const bool mayChangeRole = active && ownsCluster(target.clusterId);
+
+    const std::pair<MemberAction, bool> rules[] = {
+        {MemberAction::ShareCard, active && isFriend},
+        {MemberAction::AddFriend, active && !isFriend && !isSelf},
+        {member->isMute() ? MemberAction::Unmute : MemberAction::Mute,
+         active && (isOwner(me) || isTeacher(me)) && !isSelf && isLearner(member)},
+        {MemberAction::SetAlias, isOwner(me) || (isTeacher(me) && (isSelf || isLearner(member)))},
+        {MemberAction::Delete, target.cluster->ownerUID() == ownUid() && !isOwner(member)},
+        {MemberAction::SetAsTeacher, mayChangeRole && member->lessonIdentity() == ClusterMemberInfo::LessonStudent},
+        {MemberAction::SetAsStudent,
+         mayChangeRole && member->identity() == ClusterMemberInfo::IdentityAdmin && isTeacher(member)},
+    };
+    std::vector<MemberAction> actions;
+    for (const auto &[action, allowed] : rules) {
+        if (allowed)
+            actions.push_back(action);
+    }
+    return actions;
+}
+
+void execMemberMenu(QWidget *panel, BasePopupControl *control, const QAbstractItemView *list, QPoint pos,
+                    const std::vector<MemberMenuEntry> &entries)
+{
+    if (entries.empty())
+        return;
+
+    const QPointer<VyrMenuEx> menu = new VyrMenuEx(false, panel);
+    for (const MemberMenuEntry &entry : entries)
+        menu->addAction(entry.text, panel, entry.trigger);
+
+    const Hold hold = control ? control->holdPop() : Hold();
+    menu->exec(list->mapToGlobal(pos));
+    if (menu)
+        menu->deleteLater();
+}
+
+void withAddFriendRight(QObject *context, const MemberTarget &target, const std::function<void(bool)> &next)
+{
+    const auto decide = [cluster = target.cluster, next](bool disabled) {
+        if (const auto me = cluster->getMember(ownUid()))
+            next(isOwner(me) || !disabled);
+    };
+    if (target.cluster->isValid(ownUid()) && target.cluster->hasCourseAttr()) {
+        decide(target.cluster->disableAddFriendInGroup());
+        return;
+    }
+    withCourseInfo(context, target.schoolId, target.clusterId.id(), [decide](const CourseInfoPtr &course) {
+        if (course)
+            decide(course->disableAddFriendInGroup());
+    });
+}
+
+QString aliasOrDisplayName(const QString &alias, const UserInfo &user)
+{
+    return alias.isEmpty() ? user.displayName() : alias;
+}
+
+void requestMemberMute(const MemberTarget &target, bool mute)
+{
+    contactsEngine()->requestSetClusterMembersMute(target.clusterId, {target.member->id()}, UntilUnmuted, !mute);
+}
+
+void requestMemberRemoval(WebProxyEngine *engine, const MemberTarget &target, const UserInfo &user)
+{
+    if (target.clusterId.type() == ClusterTypeGroup)
+        contactsEngine()->requestDeleteClusterMembers(target.clusterId, {target.member->id()});
+    if (target.clusterId.type() != ClusterTypeCourse)
+        return;
+
+    const quint64 courseId = target.clusterId.id();
+    switch (target.member->lessonIdentity()) {
+    case ClusterMemberInfo::LessonStudent:
+    case ClusterMemberInfo::LessonFormerStudent:
+        engine->requestDelCourseStudent(target.schoolId, courseId, {user.telephone()});
+        break;
+    case ClusterMemberInfo::LessonAuditor:
+    case ClusterMemberInfo::LessonFormerAuditor:
+        engine->requestDelCourseAudit(target.schoolId, courseId, {user.telephone()});
+        break;
+    case ClusterMemberInfo::LessonTeacher:
+    case ClusterMemberInfo::LessonAssistant:
+        engine->requestDelCourseTeacher(target.schoolId, courseId, user.uid());
+        break;
+    default:
+        break;
+    }
+}
