@@ -192,6 +192,16 @@ QBoxLayout *PersonInfoBaseWidget::createCompanyItemLayout(const QString &title, 
     return block;
 }
 
+void PersonInfoBaseWidget::fillCompanyLayout(QBoxLayout *layout,
+                                             const std::vector<std::shared_ptr<Org::SchoolInfo>> &schools, quint64 uid)
+{
+    deleteLayoutAllItem(layout);
+    for (const auto &school : schools) {
+        if (const auto employee = OrgChartManager::instance()->findEmployeeInfo(school->id, uid))
+            layout->addLayout(createCompanyItemLayout(school->name, employee->nickname, employee->mobile));
+    }
+}
+
 QGridLayout *PersonInfoBaseWidget::createRowGrid(const QMargins &margins)
 {
     auto *grid = new QGridLayout;

@@ -55,6 +55,9 @@ protected:
     QLabel *createLeftLabel(const QString &text, int width = -1);
     QLabel *createRightLabel();
     QBoxLayout *createCompanyItemLayout(const QString &title, const QString &nickname, const QString &mobile);
+    // Replaces the layout's content by a block for each of the schools that has an employee record of the person.
+    void fillCompanyLayout(QBoxLayout *layout, const std::vector<std::shared_ptr<Org::SchoolInfo>> &schools,
+                           quint64 uid);
     static QGridLayout *createRowGrid(const QMargins &margins = {}); // For captions and values.
     static void deleteLayoutAllItem(QLayout *layout);
     static void setGridLayoutLineVisible(QGridLayout *grid, QWidget *widget, bool visible);
