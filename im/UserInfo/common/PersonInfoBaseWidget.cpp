@@ -127,6 +127,12 @@ void PersonInfoBaseWidget::requestTimeout()
     stopLoading();
 }
 
+void PersonInfoBaseWidget::abandonLoading()
+{
+    if (m_pRequestTimer->isActive())
+        requestTimeout();
+}
+
 RoleInClusterType
 PersonInfoBaseWidget::getRoleTypeInCluster(VyrEngine::ClusterMemberInfo::Identity identity,
                                            VyrEngine::ClusterMemberInfo::LessonIdentity lessonIdentity)

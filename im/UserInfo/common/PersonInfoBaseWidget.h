@@ -47,6 +47,7 @@ protected:
     void showLoading(const QString &text);
     void stopLoading();
     void requestTimeout();
+    void abandonLoading(); // For a card that turns away from what it is waiting for.
 
     static RoleInClusterType getRoleTypeInCluster(VyrEngine::ClusterMemberInfo::Identity identity,
                                                   VyrEngine::ClusterMemberInfo::LessonIdentity lessonIdentity);
@@ -72,6 +73,8 @@ protected:
     bool m_bSavedOnClose = false;
 
 private:
+    friend class ProfileRows; // Builds a part of its card with the card's own means.
+
     int m_holdCount = 0;
     Hold::Anchor m_holds;
 };
