@@ -1,8 +1,7 @@
 #include "MemberListView.h"
 
-namespace {
-constexpr int RowHeight = 32;
-} // namespace
+#include "ClusterMemberListViewItem.h"
+#include "MemberRoles.h"
 
 VyrListView *createMemberList(QAbstractItemModel *model, QAbstractItemDelegate *delegate, QObject *viewportFilter,
                               QWidget *parent)
@@ -33,7 +32,7 @@ VyrListView *createUnrolledMemberList(QAbstractItemModel *model, QAbstractItemDe
 
 int memberListHeight(int rows, int padding)
 {
-    return rows > 0 ? rows * RowHeight + padding : 0;
+    return rows > 0 ? rows * ClusterMemberListViewItem::RowHeight + padding : 0;
 }
 
 void setMemberListSize(QAbstractItemView *list, int width, int height)
@@ -44,7 +43,7 @@ void setMemberListSize(QAbstractItemView *list, int width, int height)
 
 VyrEngine::ClusterMemberInfoPtr currentMember(const QAbstractItemView *list)
 {
-    return list ? list->currentIndex().data(Qt::UserRole).value<VyrEngine::ClusterMemberInfoPtr>() : nullptr;
+    return list ? memberAt(list->currentIndex()) : nullptr;
 }
 
 void openAliasEditor(QAbstractItemView *list)
