@@ -191,11 +191,14 @@ bool WebProxyEngine::requestUpdateUserBasicInfo(const QString &nickname, const Q
         const auto self = world().user(world().self);
         if (!self)
             return NotFound;
-        self->setNickname(nickname);
-        self->setSign(sign);
-        self->setGender(gender);
-        self->setBirthday(birthday);
-        self->setLocation(location);
+        if (constexpr int NicknameOnly = 1; mode == NicknameOnly) {
+            self->setNickname(nickname);
+        } else {
+            self->setSign(sign);
+            self->setGender(gender);
+            self->setBirthday(birthday);
+            self->setLocation(location);
+        }
         emit ContactsEngine::instance()->updateUserInfo({self->uid()});
         return Success;
     };
