@@ -94,9 +94,10 @@ private slots:
         Fixture f;
         const QPointer card(new Card(FloatDisplay));
         card->onSave = [card] { warn(card, card, "Cannot save"); };
+        activate(card);
         f.onNextDialog([](QWidget *) { emit coreEngine()->signalKickout(); });
-        deactivate(card);
-        QVERIFY(!card);
+        f.window->activateWindow();
+        QTRY_VERIFY(!card);
     }
 
     void theGuardEndsABusyStateThatNoAnswerEnds()

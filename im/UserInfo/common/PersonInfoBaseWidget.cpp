@@ -25,7 +25,7 @@ PersonInfoBaseWidget::PersonInfoBaseWidget(QWidget *parent, WidgetDisplayType ty
     , m_displayType(type)
 {
     if (isFloating())
-        connect(coreEngine(), &VyrEngine::CoreEngine::signalKickout, this, &QWidget::close);
+        connect(coreEngine(), &VyrEngine::CoreEngine::signalKickout, this, &PersonInfoBaseWidget::onKickout);
 }
 
 void PersonInfoBaseWidget::setFromSchoolId(quint64 /*schoolId*/) {}
@@ -84,9 +84,21 @@ void PersonInfoBaseWidget::closeWidget()
     if (std::exchange(m_bClosing, true))
         return;
     const QPointer alive(this);
-    saveBeforeClose(); // May warn, and a kick-out may come under the box.
+    saveBeforeClose(); // May warn, and anything may die under the box.
     if (alive)
         close();
+}
+
+void PersonInfoBaseWidget::onKickout()
+{
+    if (!m_bClosing) {
+        close();
+        return;
+    }
+    // A warning of saveBeforeClose() runs inside the deactivation, after which Qt goes on using the card. So the card
+    // must not die under that box: ending the box lets closeWidget() finish.
+    for (QDialog *box : findChildren<QDialog *>())
+        box->reject();
 }
 
 void PersonInfoBaseWidget::initWaitingSpinnerWidget()

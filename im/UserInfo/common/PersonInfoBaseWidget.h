@@ -75,6 +75,8 @@ protected:
 private:
     friend class ProfileRows; // Builds a part of its card with the card's own means.
 
+    void onKickout();
+
     int m_holdCount = 0;
     Hold::Anchor m_holds;
 };
