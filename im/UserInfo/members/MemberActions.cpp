@@ -89,6 +89,14 @@ QString aliasOrDisplayName(const QString &alias, const UserInfo &user)
     return alias.isEmpty() ? user.displayName() : alias;
 }
 
+bool hasRoomForTeacher(const MemberTarget &target)
+{
+    const auto cluster = validClusterInfo(target.clusterId);
+    const auto members = (cluster ? cluster : target.cluster)->vaildMmembers();
+    const auto teaches = [](const ClusterMemberInfoPtr &member) { return isTeacher(member); };
+    return std::count_if(members.begin(), members.end(), teaches) < MaxTeachersPerClass;
+}
+
 void requestMemberMute(const MemberTarget &target, bool mute)
 {
     contactsEngine()->requestSetClusterMembersMute(target.clusterId, {target.member->id()}, UntilUnmuted, !mute);

@@ -53,6 +53,8 @@ void withAddFriendRight(QObject *context, const MemberTarget &target, const std:
 
 QString aliasOrDisplayName(const QString &alias, const VyrEngine::UserInfo &user); // Plain text.
 
+bool hasRoomForTeacher(const MemberTarget &target); // By the record, for the lists may show another class by now.
+
 void requestMemberMute(const MemberTarget &target, bool mute);
 
 // A class's member goes through the engine, whose result signals answer; a plain group's through the contacts engine.
