@@ -461,13 +461,16 @@ private slots:
         QCOMPARE(p.world.requests("requestStudentBecomeTeacher"), Requests({{9001, 5001, Student}}));
     }
 
-    void theCardMayDieUnderItsQuestion()
+    void theCardMayDieUnderItsMenuOrQuestion()
     {
-        Page p(Owner, Class);
-        p.pickInNextMenu("Delete Member");
-        p.onNextDialog([&](QWidget *) { delete p.card; });
-        p.rightClick(Student);
-        QVERIFY(!p.card && p.world.member(Class, Student));
+        for (const bool underTheMenu : {true, false}) {
+            Page p(Owner, Class);
+            if (!underTheMenu)
+                p.pickInNextMenu("Delete Member");
+            p.onNextDialog([&](QWidget *) { delete p.card; });
+            p.rightClick(Student);
+            QVERIFY(!p.card && p.world.member(Class, Student));
+        }
     }
 };
 

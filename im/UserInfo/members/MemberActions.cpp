@@ -60,12 +60,17 @@ void execMemberMenu(QWidget *panel, BasePopupControl *control, const QAbstractIt
 
     const QPointer<VyrMenuEx> menu = new VyrMenuEx(false, panel);
     for (const MemberMenuEntry &entry : entries)
-        menu->addAction(entry.text, panel, entry.trigger);
+        menu->addAction(entry.text);
 
     const Hold hold = control ? control->holdPop() : Hold();
-    menu->exec(list->mapToGlobal(pos));
-    if (menu)
-        menu->deleteLater();
+    QAction *const chosen = menu->exec(list->mapToGlobal(pos));
+    if (!menu)
+        return;
+    menu->deleteLater();
+
+    // Not from the action's signal: QMenu would write to itself after dying with the panel under the entry's dialog.
+    if (chosen)
+        entries[menu->actions().indexOf(chosen)].trigger();
 }
 
 void withAddFriendRight(QObject *context, const MemberTarget &target, const std::function<void(bool)> &next)
