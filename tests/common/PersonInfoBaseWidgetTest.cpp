@@ -89,6 +89,16 @@ private slots:
         QVERIFY(!card);
     }
 
+    void theDeactivationThatAKickOutCausesSavesNothing()
+    {
+        Fixture f;
+        Card card(FloatDisplay);
+        card.onSave = [] { QFAIL("A kick-out saves nothing"); };
+        emit coreEngine()->signalKickout();
+        deactivate(&card);
+        QVERIFY(!card.isVisible());
+    }
+
     void aKickOutUnderTheWarningOfAClosingCard()
     {
         Fixture f;

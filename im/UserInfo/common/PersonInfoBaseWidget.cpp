@@ -91,7 +91,7 @@ void PersonInfoBaseWidget::closeWidget()
 
 void PersonInfoBaseWidget::onKickout()
 {
-    if (!m_bClosing) {
+    if (!std::exchange(m_bClosing, true)) { // The deactivation that follows must not save.
         close();
         return;
     }

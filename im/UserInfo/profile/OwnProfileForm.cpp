@@ -104,6 +104,10 @@ OwnProfileForm::OwnProfileForm(PersonInfoBaseWidget *card, VyrTextLineEdit *nick
     , m_texts(std::move(texts))
     , m_untouchedInfo(infoInEditors())
 {
+    connect(m_nickname, &VyrTextLineEdit::focusOut, this, [this] { m_nicknameCheckDue = true; });
+    // A kick-out takes the focus too, and that is not the user finishing a name.
+    connect(coreEngine(), &VyrEngine::CoreEngine::signalKickout, this,
+            [this] { m_untouchedNickname = m_nickname->text(); });
 }
 
 void OwnProfileForm::showStoredProfile()
@@ -135,7 +139,7 @@ void OwnProfileForm::showStoredProfile()
 void OwnProfileForm::showNickname()
 {
     // The save is queued behind the focus change, and a quick click on "Edit" can get here before it.
-    if (!m_nickname->hasFocus() && m_nickname->text() != m_untouchedNickname)
+    if (m_nicknameCheckDue && m_nickname->text() != m_untouchedNickname)
         return;
     m_nickname->setText(coreEngine()->getNickname());
     m_nickname->setCursorPosition(0);
@@ -151,9 +155,8 @@ void OwnProfileForm::showAge(QDate birthday)
 
 bool OwnProfileForm::checkNickname()
 {
-    // The editor also loses the focus to a warning about it, and when its floating card has closed.
-    const bool closed = m_card->testAttribute(Qt::WA_DeleteOnClose) && m_card->isHidden();
-    if (m_refusing || closed)
+    m_nicknameCheckDue = false;
+    if (m_refusing) // The editor has lost the focus to the warning about it.
         return false;
 
     const QString name = editedNickname();
@@ -274,6 +277,8 @@ bool OwnProfileForm::warnOnCard(const QString &text)
 
 void OwnProfileForm::refuse(QWidget *editor, const QString &text)
 {
+    if (m_card->isWindow() && m_card->isHidden()) // Closed already, so there is nothing left to correct.
+        return;
     m_refusing = true;
     if (!warnOnCard(text))
         return;

@@ -96,5 +96,6 @@ private:
     // not from the record.
     QString m_untouchedNickname;
     Info m_untouchedInfo;
+    bool m_nicknameCheckDue = false;
     bool m_refusing = false;
 };
