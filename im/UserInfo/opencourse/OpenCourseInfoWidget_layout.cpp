@@ -46,7 +46,7 @@ constexpr char ButtonStyle[] =
     "QPushButton{background-color:#009265;color:white;border-radius:5px;font-size:13px;font-weight:400;}"
     "QPushButton:hover{background-color:#0C8962;}"
     "QPushButton:pressed{background-color:#00835A;}"
-    "QPushButton:disabled{background-color:#E1E1E1;}";
+    "QPushButton:disabled{background-color:#E1E1E1;color:#999999;}";
 
 QLabel *createListHeader(const QString &title, const char *style)
 {
