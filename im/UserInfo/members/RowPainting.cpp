@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QTextLayout>
 
 namespace RowPainting {
 
@@ -102,6 +103,23 @@ void NameLine::draw(const QString &text, const QColor &color) const
     // On the font's own baseline, so that names which fall back to a taller font stay in line with the others.
     m_painter->setPen(color);
     m_painter->drawText(m_rect.left(), m_rect.top() + m_painter->fontMetrics().ascent(), text);
+}
+
+void NameLine::drawWithMatch(const QString &text, const QColor &color, int start, int length,
+                             const QColor &matchColor) const
+{
+    QTextCharFormat match;
+    match.setForeground(matchColor);
+    QTextLayout layout(text, m_painter->font(), m_painter->device());
+    layout.setFormats({{start, length, match}});
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+
+    m_painter->setPen(color);
+    line.draw(m_painter, QPointF(m_rect.left(), m_rect.top() + m_painter->fontMetrics().ascent() - line.ascent()));
 }
 
 } // namespace RowPainting

@@ -31,6 +31,7 @@ public:
     QString fitMemberName(quint64 uid, const QModelIndex &index, AbstractItemViewTooltiper *tooltiper) const;
 
     void draw(const QString &text, const QColor &color) const;
+    void drawWithMatch(const QString &text, const QColor &color, int start, int length, const QColor &matchColor) const;
 
 private:
     Q_DISABLE_COPY_MOVE(NameLine)

@@ -1,0 +1,558 @@
+#include "meeting/MeetingClusterInfoDrawerWidget.h"
+#include "meeting/MeetingClusterInfoInnerWidget.h"
+#include "members/MemberRoles.h"
+#include "person/PersonInfoWidget.h"
+#include "popup/ClusterInfoDrawerWidget.h"
+#include "support/Fixture.h"
+
+#include <VyrCommon.h>
+#include <VyrWidgets.h>
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
+
+using namespace Sample;
+using VyrEngine::ClusterID;
+using Requests = QVector<QVariantList>;
+
+namespace {
+
+const ClusterID SecondGroup(6003, VyrEngine::ClusterTypeGroup);
+
+Requests one(const ClusterID &id, const QVariantList &args = {})
+{
+    return {QVariantList{QVariant::fromValue(id)} + args};
+}
+
+QVariant uids(std::initializer_list<quint64> list)
+{
+    return StandIn::variantList(list);
+}
+
+// The drawer or the page, showing Group. Owner also owns SecondGroup.
+struct Panel : Fixture
+{
+    Panel(bool drawer, quint64 signedIn)
+        : Fixture(signedIn)
+        , isDrawer(drawer)
+        , widget(drawer ? static_cast<QWidget *>(new MeetingClusterInfoDrawerWidget)
+                        : new MeetingClusterInfoInnerWidget)
+    {
+        world.addCluster(SecondGroup, "Chess Club").notice = "Tuesdays";
+        world.addOwner(SecondGroup, Owner, VyrEngine::ClusterMemberInfo::LessonNone);
+        embed(widget.data());
+        turnTo(Group);
+    }
+
+    void turnTo(const ClusterID &id) const
+    {
+        if (isDrawer)
+            emit ImSignalObject::instance()->chatWith(id, true, false, false);
+        else
+            emit ImSignalObject::instance()->selectedWith(id);
+        settle();
+    }
+
+    QLineEdit *name() const { return child<QLineEdit>(widget, "nameEdit"); }
+    QLineEdit *search() const { return child<QLineEdit>(widget, "searchEdit"); }
+    VyrBriefLabel *notice() const { return child<VyrBriefLabel>(widget); }
+    QListView *list() const { return child<QListView>(widget); }
+    QPushButton *button(const char *objectName) const { return child<QPushButton>(widget, objectName); }
+    bool isHeldOpen() const { return isDrawer && popCount(widget) > 0; }
+
+    QRect rowOf(quint64 uid) const
+    {
+        QModelIndex row = list()->model()->index(0, 0);
+        while (row.isValid() && memberAt(row)->id() != uid)
+            row = row.siblingAtRow(row.row() + 1);
+        return list()->visualRect(row);
+    }
+
+    void clickRow(quint64 uid, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        QTest::mouseClick(list()->viewport(), button, {}, rowOf(uid).center());
+    }
+
+    void openMenu(quint64 uid) const
+    {
+        clickRow(uid, Qt::RightButton);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, rowOf(uid).center());
+        QCoreApplication::sendEvent(list()->viewport(), &event);
+    }
+
+    void rename(const QString &text) const
+    {
+        typeInto(name(), text);
+        QTest::keyClick(name(), Qt::Key_Return);
+    }
+
+    // The drawer has no buttons for these two.
+    void press(const char *pageButton, const char *drawerSlot) const
+    {
+        if (isDrawer)
+            QVERIFY(QMetaObject::invokeMethod(widget, drawerSlot));
+        else
+            click(button(pageButton));
+    }
+    void addMembers() const { press("btnAdd", "onClickAdd"); }
+    void removeMembers() const { press("btnSub", "onClickSub"); }
+    void leave() const { click(button(isDrawer ? "quitBtn" : "btnDissolve")); }
+
+    const bool isDrawer;
+    QPointer<QWidget> widget;
+};
+
+bool forDrawer()
+{
+    QFETCH_GLOBAL(bool, drawer);
+    return drawer;
+}
+
+void pressOk(QWidget *dialog)
+{
+    click(child(dialog, "okButton"));
+}
+
+void typeNotice(QWidget *dialog, const QString &text)
+{
+    child<QPlainTextEdit>(dialog)->setPlainText(text);
+    pressOk(dialog);
+}
+
+void pickEverybody(QWidget *dialog)
+{
+    const auto *picker = child<QListWidget>(dialog);
+    for (int row = 0; row < picker->count(); ++row)
+        QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, picker->visualItemRect(picker->item(row)).center());
+    pressOk(dialog);
+}
+
+void pickPicture(QWidget *dialog)
+{
+    click(child(dialog, "galleryButton"));
+    pressOk(dialog);
+}
+
+bool hasColor(const QImage &image, const QColor &wanted)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            if (qAbs(color.red() - wanted.red()) + qAbs(color.green() - wanted.green())
+                    + qAbs(color.blue() - wanted.blue())
+                < 30)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// Everything here holds for the drawer and for the page.
+class MeetingGroupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data()
+    {
+        QTest::addColumn<bool>("drawer");
+        QTest::newRow("drawer") << true;
+        QTest::newRow("page") << false;
+    }
+
+    void followsPlainGroupsOnly()
+    {
+        Panel p(forDrawer(), Owner);
+        typeInto(p.search(), "mia");
+        p.turnTo(Class);
+        p.turnTo(Group);
+        QCOMPARE(p.name()->text(), "Science Fair");
+        QCOMPARE(p.search()->text(), "mia");
+
+        // A group whose record comes late.
+        const ClusterID late(6004, VyrEngine::ClusterTypeGroup);
+        p.turnTo(late);
+        QCOMPARE(p.search()->text() + p.name()->text() + p.notice()->text(), QString());
+        p.world.addCluster(late, {});
+        p.world.addOwner(late, Owner, VyrEngine::ClusterMemberInfo::LessonNone);
+        emit contactsEngine()->signalAddCluster({late});
+        emit contactsEngine()->updateClusterInfo({late});
+        QCOMPARE(p.name()->placeholderText(), "click to edit name");
+        QCOMPARE(p.notice()->placeholderText(), "click to edit group notice");
+        QVERIFY(p.list()->isVisible());
+    }
+
+    void theOwnerRenames()
+    {
+        Panel p(forDrawer(), Owner);
+        p.rename("   ");
+        QCOMPARE(p.name()->text(), "Science Fair");
+        p.rename(" Science  Fair ");
+
+        typeInto(p.name(), " <b>Fair</b>   2 ");
+        emit contactsEngine()->updateClusterInfo({Group}); // Must not wipe what was typed.
+        QTest::keyClick(p.name(), Qt::Key_Return);
+        p.settle();
+        QCOMPARE(plainText(p.name()->toolTip()), "<b>Fair</b> 2");
+
+        typeInto(p.name(), "Half typed");
+        p.turnTo(SecondGroup);
+        QTest::keyClick(p.name(), Qt::Key_Return);
+        QCOMPARE(p.name()->text(), "Chess Club");
+        typeInto(p.name(), "Half typed");
+        delete p.widget;
+        QCOMPARE(p.world.requests("requestSetClusterName"), one(Group, {"<b>Fair</b> 2"}));
+    }
+
+    void theOwnerEditsTheNotice()
+    {
+        Panel p(forDrawer(), Owner);
+        p.world.cluster(Group)->notice = "Two\nlines";
+        emit contactsEngine()->updateClusterInformation({Group});
+        p.onNextDialog(pressOk);
+        click(p.notice());
+
+        p.world.hold("requestSetClusterNotice");
+        p.onNextDialog([&](QWidget *dialog) {
+            QCOMPARE(p.isHeldOpen(), p.isDrawer);
+            typeNotice(dialog, "Bring\n tape ");
+        });
+        click(p.notice());
+        QCOMPARE(p.notice()->text(), "Bring tape");
+        QCOMPARE(p.world.requests("requestSetClusterNotice"), one(Group, {"Bring tape"}));
+        QTRY_VERIFY(!p.isHeldOpen());
+    }
+
+    void aMemberChangesNothing()
+    {
+        Panel p(forDrawer(), Student);
+        p.world.cluster(UnnamedGroup)->notice = "Two\nlines";
+        p.turnTo(UnnamedGroup);
+        QVERIFY(p.name()->text().startsWith("Lucas Meyer"));
+        p.rename("Mine");
+
+        p.onNextDialog([](QWidget *dialog) {
+            auto *editor = child<QPlainTextEdit>(dialog);
+            const bool readOnly = editor->isReadOnly();
+            editor->setPlainText("Mine");
+            qobject_cast<QDialog *>(dialog)->accept();
+            QVERIFY(readOnly);
+        });
+        click(p.notice());
+
+        p.clickRow(Teacher, Qt::RightButton);
+        QVERIFY(QMetaObject::invokeMethod(p.widget, "onMenuOutGrade"));
+        if (p.isDrawer) {
+            p.removeMembers();
+        } else {
+            QVERIFY(p.button("btnSub")->isHidden());
+            click(child<VyrAvatarButton>(p.widget));
+        }
+        QVERIFY(p.world.requests().isEmpty());
+    }
+
+    void theOwnerDissolves()
+    {
+        Panel p(forDrawer(), Owner);
+        p.rename("<i>%1");
+        p.answerNextBox(QMessageBox::No);
+        p.leave();
+        QCOMPARE(p.boxes, QStringList{"Do you want to dissolve <i>%1 ?"});
+        p.answerNextBox(QMessageBox::Yes);
+        p.leave();
+        QCOMPARE(p.world.requests("requestDissolveCluster"), one(Group, {255}));
+        QTRY_COMPARE(p.list()->model()->rowCount(), 0);
+    }
+
+    void aMemberQuits()
+    {
+        Panel p(forDrawer(), Student);
+        p.answerNextBox(QMessageBox::Yes);
+        p.leave();
+        QCOMPARE(p.boxes, QStringList{"When you exit, you will no longer receive messages from this group chat"});
+        QCOMPARE(p.world.requests("requestExitCluster"), one(Group));
+    }
+
+    void theMenuFitsViewerAndMember_data()
+    {
+        QTest::addColumn<quint64>("viewer");
+        QTest::addColumn<quint64>("member");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("owner, stranger") << Owner << Stranger << QStringList{"add friend", "out grade"};
+        QTest::newRow("owner, friend") << Owner << Friend << QStringList{"out grade", "share card"};
+        QTest::newRow("owner, self") << Owner << Owner << QStringList();
+        QTest::newRow("member, owner") << Student << Owner << QStringList{"add friend"};
+        QTest::newRow("member, friend") << Student << Friend << QStringList{"share card"};
+    }
+
+    void theMenuFitsViewerAndMember()
+    {
+        QFETCH(quint64, viewer);
+        QFETCH(quint64, member);
+        QFETCH(QStringList, entries);
+        Panel p(forDrawer(), viewer);
+        if (!entries.isEmpty())
+            p.pickInNextMenu({});
+        p.openMenu(member);
+        QCOMPARE(p.lastMenu, entries);
+    }
+
+    void theMenuEntriesActOnTheirMember()
+    {
+        Panel p(forDrawer(), Owner);
+        p.world.youthMode = true;
+        p.pickInNextMenu("add friend");
+        p.openMenu(Stranger);
+        QCOMPARE(p.notices, QStringList{"You are currently in youth mode and cannot use this function"});
+
+        p.world.youthMode = false;
+        p.pickInNextMenu("add friend");
+        p.pressInNextDialog("Ok");
+        p.openMenu(Stranger);
+        QCOMPARE(p.world.requests("requestAddFriend").value(0).value(0).toULongLong(), Stranger);
+
+        p.pickInNextMenu("share card");
+        p.closeNextDialog();
+        p.openMenu(Friend);
+        QVERIFY(p.world.requests("shareNoAttachChatMsg").value(0).value(1).toString().contains("\"uid\":1006"));
+
+        p.world.setAliases(Group, {{Teacher, "<b>Dave</b> & co"}});
+        p.pickInNextMenu("out grade");
+        p.answerNextBox(QMessageBox::Yes);
+        p.openMenu(Teacher);
+        QCOMPARE(p.boxes, QStringList{"Do you want to delete the member: <b>Dave</b> & co ?"});
+        QCOMPARE(p.world.requests("requestDeleteClusterMembers"), one(Group, {uids({Teacher})}));
+        QTRY_VERIFY(!p.isHeldOpen());
+    }
+
+    void thePickersOfferOnlyWhoCanBeAddedOrRemoved()
+    {
+        Panel p(forDrawer(), Owner);
+        p.onNextDialog(pressOk);
+        p.removeMembers();
+        p.onNextDialog(pressOk);
+        p.addMembers();
+        QVERIFY(p.world.requests().isEmpty());
+
+        p.onNextDialog(pickEverybody);
+        p.addMembers();
+        QCOMPARE(p.world.requests("requestAddClusterMembers"), one(Group, {uids({PenFriend, FriendlyColleague})}));
+        p.settle();
+        p.onNextDialog(pickEverybody);
+        p.removeMembers();
+        QTRY_COMPARE(p.list()->model()->rowCount(), 1);
+        QVERIFY(p.world.member(Group, Owner));
+    }
+
+    void anAnswerGoesToTheGroupThatWasAskedAbout()
+    {
+        Panel p(forDrawer(), Owner);
+        p.onNextDialog([&](QWidget *dialog) {
+            p.turnTo(SecondGroup);
+            typeNotice(dialog, "New");
+        });
+        click(p.notice());
+        QCOMPARE(p.notice()->text(), "Tuesdays");
+        QCOMPARE(p.world.requests("requestSetClusterNotice"), one(Group, {"New"}));
+
+        p.onNextDialog([&](QWidget *box) {
+            p.turnTo(Group);
+            click(buttonWithText(box, "Yes"));
+        });
+        p.leave();
+        QCOMPARE(p.world.requests("requestDissolveCluster"), one(SecondGroup, {255}));
+    }
+
+    void aPanelThatDiesUnderItsDialogSendsNothing_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char *action : {"notice", "leave", "add", "remove", "menu"})
+            QTest::newRow(action) << action;
+    }
+
+    void aPanelThatDiesUnderItsDialogSendsNothing()
+    {
+        QFETCH(QString, action);
+        Panel p(forDrawer(), Owner);
+        if (action == "menu")
+            p.pickInNextMenu("out grade");
+        p.onNextDialog([&](QWidget *dialog) {
+            delete p.widget;
+            if (action == "notice")
+                typeNotice(dialog, "New");
+            else if (action == "add" || action == "remove")
+                pickEverybody(dialog);
+            else
+                click(buttonWithText(dialog, "Yes"));
+        });
+        // Straight to the slots, since the test's own click would go on to use the dead button.
+        if (action == "notice") {
+            emit p.notice()->clicked();
+        } else if (action == "menu") {
+            p.clickRow(Teacher, Qt::RightButton);
+            emit p.list()->customContextMenuRequested(p.rowOf(Teacher).center());
+        } else if (p.isDrawer && action != "leave") {
+            action == "add" ? p.addMembers() : p.removeMembers();
+        } else {
+            const char *leaveButton = p.isDrawer ? "quitBtn" : "btnDissolve";
+            p.button(action == "add" ? "btnAdd" : action == "remove" ? "btnSub" : leaveButton)->click();
+        }
+        QVERIFY(!p.widget);
+        QVERIFY(p.world.requests().isEmpty());
+    }
+
+    void theSearchNarrowsTheListAndColorsTheMatch()
+    {
+        Panel p(forDrawer(), Owner);
+        const auto paintedRow = [&](quint64 uid, int left) {
+            return p.list()->viewport()->grab(p.rowOf(uid).adjusted(left, 0, 0, 0)).toImage();
+        };
+        const int pastAvatar = p.isDrawer ? 54 : 34;
+        const QColor blue(0x4C6DF2);
+        p.world.setAliases(Group, {{Student, "Mia ███"}});
+        QVERIFY(hasColor(paintedRow(Owner, pastAvatar), blue)); // The owner's mark.
+        QVERIFY(!hasColor(paintedRow(Student, pastAvatar), blue));
+
+        typeInto(p.search(), "A █");
+        QCOMPARE(p.list()->model()->rowCount(), 1);
+        QVERIFY(hasColor(paintedRow(Student, pastAvatar), blue));
+
+        typeInto(p.search(), "nobody");
+        QVERIFY(child(p.widget, "emptyLabel")->isVisible());
+        click(child(p.search()));
+        QVERIFY(p.list()->isVisible());
+        QCOMPARE(p.list()->model()->rowCount(), 6);
+    }
+
+    void eachCardHoldsTheDrawerOnce()
+    {
+        Panel p(forDrawer(), Owner);
+        const auto cards = [] {
+            QList<QWidget *> found = QApplication::topLevelWidgets();
+            const auto isOther = [](QWidget *window) { return !qobject_cast<PersonInfoWidget *>(window); };
+            found.erase(std::remove_if(found.begin(), found.end(), isOther), found.end());
+            return found;
+        };
+        const QTimer *clickTimer = child<QTimer>(p.widget, "clickTimer");
+        p.clickRow(Teacher);
+        p.clickRow(Friend);
+        QTRY_VERIFY(visibleWindow<PersonInfoWidget>());
+        QCOMPARE(cards().size(), 1);
+        QCOMPARE(p.isHeldOpen(), p.isDrawer);
+
+        // A second card beside the first, closed before it was shown.
+        const QWidget *first = cards().first();
+        connect(clickTimer, &QTimer::timeout, &p, [&] {
+            for (QWidget *card : cards()) {
+                if (card != first)
+                    card->close();
+            }
+        });
+        p.clickRow(Stranger);
+        QTRY_VERIFY(!clickTimer->isActive());
+        QTRY_COMPARE(cards().size(), 1);
+        if (p.isDrawer)
+            QTRY_COMPARE(popCount(p.widget), 1);
+        cards().first()->close();
+        QTRY_VERIFY(!p.isHeldOpen());
+    }
+};
+
+// What only one of the two does.
+class MeetingPanelsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theDrawerStaysOpenUnderItsQuestion()
+    {
+        Fixture f;
+        ClusterInfoDrawerWidget *host = MeetingClusterInfoDrawerWidget::createDrawerWidget(f.window);
+        emit ImSignalObject::instance()->chatWith(Group, true, false, false);
+        host->drawer(QRect(f.window->mapToGlobal({500, 0}), QSize(210, 600)), ClusterInfoDrawerWidget::Overlay);
+        QTRY_COMPARE(host->width(), 210);
+        f.onNextDialog([&](QWidget *box) {
+            const bool refused = host->indrawn(false);
+            box->close();
+            QVERIFY(refused);
+        });
+        click(buttonWithText(host, "Dissolve group"));
+        QTRY_VERIFY(!host->indrawn(false));
+    }
+
+    void thePageCountsAllMembersAndScrollsTheirList()
+    {
+        Panel p(false, Owner);
+        fillWithPupils(p.world, Group, 40);
+        emit contactsEngine()->addClusterMember(Group, {});
+        QCOMPARE(p.list()->size(), QSize(376, 40 * 38));
+        QScrollBar *bar = child<QScrollArea>(p.widget)->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 1000);
+
+        typeInto(p.search(), "Mia");
+        QCOMPARE(p.list()->height(), 38);
+        QCOMPARE(p.widget->findChildren<QLabel *>("boxLabel").last()->text(), "cluster members (40)");
+        QTRY_COMPARE(bar->maximum(), 0);
+    }
+
+    void thePageSwitchesMessageFree()
+    {
+        const Panel p(false, Student);
+        QPushButton *button = p.button("btnMsgfree");
+        const QImage bell = button->grab().toImage();
+        QCOMPARE(button->toolTip(), "message free");
+        click(button);
+        QTRY_COMPARE(button->toolTip(), "unmessage free");
+        QVERIFY(button->grab().toImage() != bell);
+        click(button);
+        QCOMPARE(p.world.requests("requestSetClusterMsgFree"), one(Group, {false}) + one(Group, {true}));
+    }
+
+    void thePageOpensTheChatUnlessItIsStillSyncing()
+    {
+        Panel p(false, Student);
+        const QSignalSpy chats(ImSignalObject::instance(), &ImSignalObject::chatWith);
+        click(buttonWithText(p.widget, "sent message"));
+        click(buttonWithText(p.widget, "create meeting"));
+        p.world.eraseCluster(Group);
+        p.world.syncing.insert(Group);
+        click(buttonWithText(p.widget, "sent message"));
+        QCOMPARE(chats.toVector(), one(Group, {true, false, false}) + one(Group, {true, false, true}));
+        QCOMPARE(p.log.filter("waiting sync data:").size(), 1);
+    }
+
+    void eachAvatarGoesToTheGroupItWasUploadedFor()
+    {
+        Panel p(false, Owner);
+        auto *avatar = child<VyrAvatarButton>(p.widget);
+        p.onNextDialog(pressOk); // With nothing chosen.
+        click(avatar);
+        QVERIFY(p.world.requests().isEmpty());
+
+        p.world.hold("requestSetClusterAvatar");
+        p.onNextDialog(pickPicture);
+        click(avatar);
+        p.turnTo(SecondGroup);
+        p.world.failNext("requestSetClusterAvatar");
+        p.onNextDialog(pickPicture);
+        click(avatar);
+
+        p.answerNextBox(QMessageBox::Ok);
+        p.world.releaseAll();
+        QTRY_COMPARE(p.world.clusterAvatars.keys(), QList<ClusterID>{Group});
+        QTRY_COMPARE(p.boxes.size(), 1);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    const QApplication app(argc, argv);
+    MeetingGroupTest both;
+    MeetingPanelsTest each;
+    return QTest::qExec(&both, argc, argv) + QTest::qExec(&each, argc, argv);
+}
+
+#include "MeetingGroupTest.moc"
