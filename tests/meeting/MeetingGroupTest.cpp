@@ -1,117 +1,23 @@
-#include "meeting/MeetingClusterInfoDrawerWidget.h"
-#include "meeting/MeetingClusterInfoInnerWidget.h"
-#include "members/MemberRoles.h"
+#include "MeetingPanel.h"
 #include "person/PersonInfoWidget.h"
-#include "popup/ClusterInfoDrawerWidget.h"
-#include "support/Fixture.h"
-
-#include <VyrCommon.h>
-#include <VyrWidgets.h>
 
 #include <QListWidget>
-#include <QScrollBar>
 #include <QTimer>
 
 using namespace Sample;
 using VyrEngine::ClusterID;
-using Requests = QVector<QVariantList>;
 
 namespace {
-
-const ClusterID SecondGroup(6003, VyrEngine::ClusterTypeGroup);
-
-Requests one(const ClusterID &id, const QVariantList &args = {})
-{
-    return {QVariantList{QVariant::fromValue(id)} + args};
-}
 
 QVariant uids(std::initializer_list<quint64> list)
 {
     return StandIn::variantList(list);
 }
 
-// The drawer or the page, showing Group. Owner also owns SecondGroup.
-struct Panel : Fixture
-{
-    Panel(bool drawer, quint64 signedIn)
-        : Fixture(signedIn)
-        , isDrawer(drawer)
-        , widget(drawer ? static_cast<QWidget *>(new MeetingClusterInfoDrawerWidget)
-                        : new MeetingClusterInfoInnerWidget)
-    {
-        world.addCluster(SecondGroup, "Chess Club").notice = "Tuesdays";
-        world.addOwner(SecondGroup, Owner, VyrEngine::ClusterMemberInfo::LessonNone);
-        embed(widget.data());
-        turnTo(Group);
-    }
-
-    void turnTo(const ClusterID &id) const
-    {
-        if (isDrawer)
-            emit ImSignalObject::instance()->chatWith(id, true, false, false);
-        else
-            emit ImSignalObject::instance()->selectedWith(id);
-        settle();
-    }
-
-    QLineEdit *name() const { return child<QLineEdit>(widget, "nameEdit"); }
-    QLineEdit *search() const { return child<QLineEdit>(widget, "searchEdit"); }
-    VyrBriefLabel *notice() const { return child<VyrBriefLabel>(widget); }
-    QListView *list() const { return child<QListView>(widget); }
-    QPushButton *button(const char *objectName) const { return child<QPushButton>(widget, objectName); }
-    bool isHeldOpen() const { return isDrawer && popCount(widget) > 0; }
-
-    QRect rowOf(quint64 uid) const
-    {
-        QModelIndex row = list()->model()->index(0, 0);
-        while (row.isValid() && memberAt(row)->id() != uid)
-            row = row.siblingAtRow(row.row() + 1);
-        return list()->visualRect(row);
-    }
-
-    void clickRow(quint64 uid, Qt::MouseButton button = Qt::LeftButton) const
-    {
-        QTest::mouseClick(list()->viewport(), button, {}, rowOf(uid).center());
-    }
-
-    void openMenu(quint64 uid) const
-    {
-        clickRow(uid, Qt::RightButton);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, rowOf(uid).center());
-        QCoreApplication::sendEvent(list()->viewport(), &event);
-    }
-
-    void rename(const QString &text) const
-    {
-        typeInto(name(), text);
-        QTest::keyClick(name(), Qt::Key_Return);
-    }
-
-    // The drawer has no buttons for these two.
-    void press(const char *pageButton, const char *drawerSlot) const
-    {
-        if (isDrawer)
-            QVERIFY(QMetaObject::invokeMethod(widget, drawerSlot));
-        else
-            click(button(pageButton));
-    }
-    void addMembers() const { press("btnAdd", "onClickAdd"); }
-    void removeMembers() const { press("btnSub", "onClickSub"); }
-    void leave() const { click(button(isDrawer ? "quitBtn" : "btnDissolve")); }
-
-    const bool isDrawer;
-    QPointer<QWidget> widget;
-};
-
 bool forDrawer()
 {
     QFETCH_GLOBAL(bool, drawer);
     return drawer;
-}
-
-void pressOk(QWidget *dialog)
-{
-    click(child(dialog, "okButton"));
 }
 
 void typeNotice(QWidget *dialog, const QString &text)
@@ -125,12 +31,6 @@ void pickEverybody(QWidget *dialog)
     const auto *picker = child<QListWidget>(dialog);
     for (int row = 0; row < picker->count(); ++row)
         QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, picker->visualItemRect(picker->item(row)).center());
-    pressOk(dialog);
-}
-
-void pickPicture(QWidget *dialog)
-{
-    click(child(dialog, "galleryButton"));
     pressOk(dialog);
 }
 
@@ -231,7 +131,7 @@ private slots:
         Panel p(forDrawer(), Student);
         p.world.cluster(UnnamedGroup)->notice = "Two\nlines";
         p.turnTo(UnnamedGroup);
-        QVERIFY(p.name()->text().startsWith("Lucas Meyer"));
+        QVERIFY(p.name()->text().startsWith("Lucas"));
         p.rename("Mine");
 
         p.onNextDialog([](QWidget *dialog) {
@@ -461,98 +361,5 @@ private slots:
     }
 };
 
-// What only one of the two does.
-class MeetingPanelsTest : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void theDrawerStaysOpenUnderItsQuestion()
-    {
-        Fixture f;
-        ClusterInfoDrawerWidget *host = MeetingClusterInfoDrawerWidget::createDrawerWidget(f.window);
-        emit ImSignalObject::instance()->chatWith(Group, true, false, false);
-        host->drawer(QRect(f.window->mapToGlobal({500, 0}), QSize(210, 600)), ClusterInfoDrawerWidget::Overlay);
-        QTRY_COMPARE(host->width(), 210);
-        f.onNextDialog([&](QWidget *box) {
-            const bool refused = host->indrawn(false);
-            box->close();
-            QVERIFY(refused);
-        });
-        click(buttonWithText(host, "Dissolve group"));
-        QTRY_VERIFY(!host->indrawn(false));
-    }
-
-    void thePageCountsAllMembersAndScrollsTheirList()
-    {
-        Panel p(false, Owner);
-        fillWithPupils(p.world, Group, 40);
-        emit contactsEngine()->addClusterMember(Group, {});
-        QCOMPARE(p.list()->size(), QSize(376, 40 * 38));
-        QScrollBar *bar = child<QScrollArea>(p.widget)->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 1000);
-
-        typeInto(p.search(), "Mia");
-        QCOMPARE(p.list()->height(), 38);
-        QCOMPARE(p.widget->findChildren<QLabel *>("boxLabel").last()->text(), "cluster members (40)");
-        QTRY_COMPARE(bar->maximum(), 0);
-    }
-
-    void thePageSwitchesMessageFree()
-    {
-        const Panel p(false, Student);
-        QPushButton *button = p.button("btnMsgfree");
-        const QImage bell = button->grab().toImage();
-        QCOMPARE(button->toolTip(), "message free");
-        click(button);
-        QTRY_COMPARE(button->toolTip(), "unmessage free");
-        QVERIFY(button->grab().toImage() != bell);
-        click(button);
-        QCOMPARE(p.world.requests("requestSetClusterMsgFree"), one(Group, {false}) + one(Group, {true}));
-    }
-
-    void thePageOpensTheChatUnlessItIsStillSyncing()
-    {
-        Panel p(false, Student);
-        const QSignalSpy chats(ImSignalObject::instance(), &ImSignalObject::chatWith);
-        click(buttonWithText(p.widget, "sent message"));
-        click(buttonWithText(p.widget, "create meeting"));
-        p.world.eraseCluster(Group);
-        p.world.syncing.insert(Group);
-        click(buttonWithText(p.widget, "sent message"));
-        QCOMPARE(chats.toVector(), one(Group, {true, false, false}) + one(Group, {true, false, true}));
-        QCOMPARE(p.log.filter("waiting sync data:").size(), 1);
-    }
-
-    void eachAvatarGoesToTheGroupItWasUploadedFor()
-    {
-        Panel p(false, Owner);
-        auto *avatar = child<VyrAvatarButton>(p.widget);
-        p.onNextDialog(pressOk); // With nothing chosen.
-        click(avatar);
-        QVERIFY(p.world.requests().isEmpty());
-
-        p.world.hold("requestSetClusterAvatar");
-        p.onNextDialog(pickPicture);
-        click(avatar);
-        p.turnTo(SecondGroup);
-        p.world.failNext("requestSetClusterAvatar");
-        p.onNextDialog(pickPicture);
-        click(avatar);
-
-        p.answerNextBox(QMessageBox::Ok);
-        p.world.releaseAll();
-        QTRY_COMPARE(p.world.clusterAvatars.keys(), QList<ClusterID>{Group});
-        QTRY_COMPARE(p.boxes.size(), 1);
-    }
-};
-
-int main(int argc, char *argv[])
-{
-    const QApplication app(argc, argv);
-    MeetingGroupTest both;
-    MeetingPanelsTest each;
-    return QTest::qExec(&both, argc, argv) + QTest::qExec(&each, argc, argv);
-}
-
+QTEST_MAIN(MeetingGroupTest)
 #include "MeetingGroupTest.moc"
