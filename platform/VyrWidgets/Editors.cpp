@@ -129,15 +129,21 @@ VyrSearchLineEdit::VyrSearchLineEdit(QWidget *parent)
     m_clearButton->setCursor(Qt::ArrowCursor);
     m_clearButton->hide();
     connect(m_clearButton, &QToolButton::clicked, this, &QLineEdit::clear);
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_clearButton->setVisible(!text.isEmpty()); });
+    connect(this, &QLineEdit::textChanged, this, &VyrSearchLineEdit::updateDecorations);
 }
 
 void VyrSearchLineEdit::setPlaceholderIcon(const QString &path, QSize size)
 {
     m_icon = QIcon(path);
     m_iconSize = size;
-    setTextMargins(SearchInset + size.width(), 0, SearchInset + ClearButtonSize, 0);
+    updateDecorations();
+}
+
+void VyrSearchLineEdit::updateDecorations()
+{
+    const bool clearable = !text().isEmpty(); // The placeholder may use the button's room.
+    m_clearButton->setVisible(clearable);
+    setTextMargins(SearchInset + m_iconSize.width(), 0, clearable ? SearchInset + ClearButtonSize : 0, 0);
 }
 
 void VyrSearchLineEdit::paintEvent(QPaintEvent *event)

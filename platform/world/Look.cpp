@@ -30,6 +30,7 @@ void applyLook()
 {
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QPixmapCache::setCacheLimit(32 * 1024); // In KB: room for all the default avatars of a large class.
 
     QFont font(QStringLiteral("Roboto"));
     font.setFamilies({QStringLiteral("Roboto"), QStringLiteral("Noto Sans CJK SC")});

@@ -57,6 +57,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void updateDecorations();
+
     QToolButton *m_clearButton;
     QIcon m_icon;
     QSize m_iconSize;
