@@ -288,18 +288,16 @@ private slots:
             else
                 click(buttonWithText(dialog, "Yes"));
         });
-        // Straight to the slots, since the test's own click would go on to use the dead button.
-        if (action == "notice") {
-            emit p.notice()->clicked();
-        } else if (action == "menu") {
-            p.clickRow(Teacher, Qt::RightButton);
-            emit p.list()->customContextMenuRequested(p.rowOf(Teacher).center());
-        } else if (p.isDrawer && action != "leave") {
-            action == "add" ? p.addMembers() : p.removeMembers();
-        } else {
-            const char *leaveButton = p.isDrawer ? "quitBtn" : "btnDissolve";
-            p.button(action == "add" ? "btnAdd" : action == "remove" ? "btnSub" : leaveButton)->click();
-        }
+        if (action == "notice")
+            click(p.notice());
+        else if (action == "leave")
+            p.leave();
+        else if (action == "add")
+            p.addMembers();
+        else if (action == "remove")
+            p.removeMembers();
+        else
+            p.openMenu(Teacher);
         QVERIFY(!p.widget);
         QVERIFY(p.world.requests().isEmpty());
     }

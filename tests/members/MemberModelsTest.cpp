@@ -49,9 +49,8 @@ private slots:
         QTest::addColumn<int>("filter");
         QTest::addColumn<Uids>("rows");
         QTest::addColumn<int>("teachers");
-        QTest::newRow("all") << 0
-                             << Uids{Owner,    Friend,    Teacher,  Student,  Auditor,
-                                     Stranger, Colleague, LongName, Reserved, Cancelled}
+        QTest::newRow("all") << 0 << Uids{Owner,    Friend,    Teacher,  Student,  Auditor,
+                                          Stranger, Colleague, LongName, Reserved, Cancelled}
                              << 3;
         QTest::newRow("teachers") << 1 << Uids{Owner, Teacher, Colleague} << 3;
         QTest::newRow("students") << 2 << Uids{Friend, Student, Stranger, LongName, Reserved} << 0;
