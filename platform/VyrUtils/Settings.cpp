@@ -57,7 +57,7 @@ GlobalStyle *GlobalStyle::getInstance()
 void GlobalStyle::applyCurrentStyle(QWidget *widget, const QString &style, bool repolish)
 {
     widget->setProperty("PropertyStyle_Zentrio", style);
-    if (repolish) {
+    if (repolish || widget->testAttribute(Qt::WA_WState_Polished)) { // No later polish would bring the style.
         widget->style()->unpolish(widget);
         widget->style()->polish(widget);
         widget->update();

@@ -1,6 +1,7 @@
 #include "modifypasswdwidget.h"
 
 #include "common/Dialogs.h"
+#include "common/Editors.h"
 #include "common/Look.h"
 #include "common/UserInfoGlobal.h"
 
@@ -125,21 +126,13 @@ void ModifyPasswdWidget::initUi()
 
 QCustomLineEdit *ModifyPasswdWidget::createCustomLineEdit(const QString &placeholder)
 {
-    auto *field = new QCustomLineEdit(this);
-    field->setObjectName(QStringLiteral("customLineEdit"));
-    field->setFixedSize(FieldSize);
+    QCustomLineEdit *field = createPasswordEdit(FieldSize, this);
     field->setPlaceholderText(placeholder);
-    field->setEchoMode(QLineEdit::Password);
-    field->setAttribute(Qt::WA_MacShowFocusRect, false);
-    field->setContextMenuPolicy(Qt::NoContextMenu);
-    field->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     auto *validator = new PasswdRegExValidator(field, this);
     validator->setRegExp(QRegExp(QStringLiteral("^[ -~]{6,20}$")));
     field->setValidator(validator);
 
-    field->setStyleSheet(QStringLiteral("padding: 0px 30px 0px 12px;")); // Room for the eye.
-    GlobalStyle::getInstance()->applyCurrentStyle(field, QStringLiteral("QLineEdit_IMNormalInput"), false);
     connect(field, &QLineEdit::textChanged, this, &ModifyPasswdWidget::updateOkButtonState);
     return field;
 }
