@@ -1,10 +1,18 @@
 #include "Screens.h"
 
+#include <meeting/MeetingPersonInfoWidget.h>
 #include <meeting/MeetingUserInfoWidget.h>
 
 using namespace StandIn;
 
 namespace {
+
+QPixmap meetingPersonCard()
+{
+    MeetingPersonInfoWidget card(Sample::Colleague, nullptr);
+    card.setAttribute(Qt::WA_DeleteOnClose, false);
+    return capture(&card);
+}
 
 QPixmap meetingOwnCard()
 {
@@ -18,5 +26,6 @@ QPixmap meetingOwnCard()
 
 Screens meetingCardScreens()
 {
-    return {{"meeting-own-card", Sample::Teacher, meetingOwnCard}};
+    return {{"meeting-person", Sample::Owner, meetingPersonCard},
+            {"meeting-own-card", Sample::Teacher, meetingOwnCard}};
 }

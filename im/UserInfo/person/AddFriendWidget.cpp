@@ -39,8 +39,9 @@ AddFriendWidget::AddFriendWidget(quint64 userId, QWidget *parent)
 
     QWidget *info = widgetWith(vbox({m_nameLabel, 6, m_telephoneLabel}), this);
     QWidget *header = widgetWith(hbox({m_avatarLabel, 12, info}), this);
-    setLayout(vbox({Stretch(), {header, Qt::AlignLeft}, 20, {m_msgEdit, Qt::AlignHCenter}, 8, {m_okBtn, Qt::AlignRight}},
-                   {20, 16, 20, 16}));
+    setLayout(
+        vbox({Stretch(), {header, Qt::AlignLeft}, 20, {m_msgEdit, Qt::AlignHCenter}, 8, {m_okBtn, Qt::AlignRight}},
+             {20, 16, 20, 16}));
     updateUserInfo();
 }
 

@@ -61,6 +61,11 @@ void saveFriendAlias(AliasEdit *edit, const QString &stored, const ClusterInfoPt
     }
 }
 
+std::shared_ptr<ClusterUserConfig> chatConfig(const ClusterInfoPtr &chat)
+{
+    return chat ? chat->userConfig() : nullptr;
+}
+
 bool namesChat(const std::vector<ClusterID> &clusters, const ClusterInfoPtr &chat)
 {
     return chat && contains(clusters, chat->id());

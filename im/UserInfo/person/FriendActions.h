@@ -22,5 +22,8 @@ void trackChatFromPersonCard();
 
 void saveFriendAlias(AliasEdit *edit, const QString &stored, const VyrEngine::ClusterInfoPtr &chat, quint64 uid);
 
+// The signed-in user's settings for the chat. Null when there is no chat.
+std::shared_ptr<VyrEngine::ClusterUserConfig> chatConfig(const VyrEngine::ClusterInfoPtr &chat);
+
 // Whether an engine's change signal concerns the chat. False when there is no chat.
 bool namesChat(const std::vector<VyrEngine::ClusterID> &clusters, const VyrEngine::ClusterInfoPtr &chat);

@@ -50,6 +50,13 @@ PersonInfoWidget::PersonInfoWidget(quint64 personId, quint64 fromClusterId, QWid
     PersonInfoWidget::updatePersonDetails();
 }
 
+PersonInfoWidget::~PersonInfoWidget()
+{
+    // QWidget's destructor hides the window, and the focus-out that this causes would reach a card that is no more.
+    m_aliasEdit->disconnect(this);
+    m_nicknameInClusterEdit->disconnect(this);
+}
+
 QWidget *PersonInfoWidget::showFloatWidget(quint64 personId, QPoint pos, PosMode mode, quint64 fromClusterId,
                                            bool showStrangerConfirm)
 {
@@ -152,8 +159,8 @@ void PersonInfoWidget::clearUiPersonDetails()
 
 void PersonInfoWidget::forgetPerson()
 {
-    saveAlias(); // What is being typed was meant for the person who goes.
     m_aliasEdit->clearFocus();
+    saveAlias(); // What was being typed is meant for the person who goes.
     forgetClass();
     abandonLoading();
 
@@ -163,8 +170,7 @@ void PersonInfoWidget::forgetPerson()
     m_schools.clear();
     updateTargetClusterInfo();
 
-    m_avatarBtn->setAvatarPix({});
-    m_nameLabel->clear();
+    PersonInfoWidget::clearUiPersonDetails();
     m_profileRows->reset();
     m_settingWidget->hide();
     for (QPushButton *button : {m_shareBtn, m_delBtn, m_addFriendBtn, m_sendMsgBtn, m_agreeBtn, m_rejectBtn})
@@ -173,8 +179,8 @@ void PersonInfoWidget::forgetPerson()
 
 void PersonInfoWidget::forgetClass()
 {
-    saveNicknameInCluster();
     m_nicknameInClusterEdit->clearFocus();
+    saveNicknameInCluster();
     ++m_addFriendAttempt;
 
     m_fromClusterInfo.reset();
@@ -188,7 +194,8 @@ bool PersonInfoWidget::getPersonDetails(bool requestUpdate)
     m_relation = relationTo(m_personId);
     m_userInfo = contactsEngine()->getUserInfo(m_personId, requestUpdate);
     if (!m_userInfo) {
-        qWarning() << "PersonInfoWidget::getPersonDetails" << "get person info error";
+        qWarning() << "PersonInfoWidget::getPersonDetails"
+                   << "get person info error";
         return false;
     }
 
@@ -241,7 +248,7 @@ void PersonInfoWidget::updateUiDetails()
 
 void PersonInfoWidget::updateTargetClusterInfo()
 {
-    const auto config = m_singleClusterInfo ? m_singleClusterInfo->userConfig() : nullptr;
+    const auto config = chatConfig(m_singleClusterInfo);
     m_alias = config ? config->alias() : QString();
     m_aliasEdit->showAlias(m_alias);
     m_muteCbox->setChecked(config && config->isMsgFree());

@@ -23,6 +23,7 @@ class USERINFO_EXPORT PersonInfoWidget : public PersonInfoBaseWidget
 public:
     // The embedded card. It stays empty until setPersonId() and updatePersonDetails().
     explicit PersonInfoWidget(QWidget *parent = nullptr, bool white = false);
+    ~PersonInfoWidget() override;
 
     // Opens the floating card, which deletes itself when it closes. The signed-in user gets the own card at once;
     // anybody else's appears a moment later. The point is in screen coordinates, and class 0 is none.

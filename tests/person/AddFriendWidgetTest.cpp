@@ -1,0 +1,50 @@
+#include "person/AddFriendWidget.h"
+#include "support/PersonCards.h"
+
+class AddFriendWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyOkSendsAndTheGreetingGoesAsItStands()
+    {
+        Fixture f;
+        f.closeNextDialog();
+        QCOMPARE(AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window), 0);
+        QVERIFY(f.world.requests().isEmpty());
+
+        f.onNextDialog([](QWidget *dialog) {
+            QCOMPARE(child<QLabel>(dialog, "telphoneLabel")->text(), "Mobile: +86 138****1007");
+            QCOMPARE(child<QLineEdit>(dialog, "msgEdit")->text(), "Hello,I am Helen Carter");
+            typeInto(child(dialog, "msgEdit"), " hi " + QString(60, '!'));
+            click(child(dialog, "okBtn"));
+        });
+        QCOMPARE(AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window), 1);
+        QCOMPARE(f.world.requests("requestAddFriend"), Requests({{Sample::Stranger, " hi " + QString(44, '!')}}));
+    }
+
+    void anUnknownUserCanStillBeAsked()
+    {
+        Fixture f;
+        f.pressInNextDialog("Ok");
+        QCOMPARE(AddFriendWidget::showAddFriendWidget(77, nullptr), 1);
+        QCOMPARE(f.world.requests("requestAddFriend"), Requests({{77, ""}}));
+    }
+
+    void theNameIsElidedAsPlainText()
+    {
+        Fixture f;
+        f.world.user(Sample::Stranger)->setNickname("<b>R&D</b> " + QString(80, '&'));
+        f.onNextDialog([](QWidget *dialog) {
+            const auto *name = child<QLabel>(dialog, "nameLabel");
+            QCOMPARE(name->textFormat(), Qt::PlainText);
+            QVERIFY(name->text().startsWith("<b>R&D</b> &&"));
+            QVERIFY(name->text().endsWith("&…"));
+            dialog->close();
+        });
+        AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window);
+    }
+};
+
+QTEST_MAIN(AddFriendWidgetTest)
+#include "AddFriendWidgetTest.moc"
