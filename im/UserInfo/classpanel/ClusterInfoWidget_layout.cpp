@@ -126,6 +126,8 @@ QWidget *styledWidget(QLayout *layout, const char *style, QWidget *parent = null
 
 QWidget *permissionRow(QCheckBox *box, QLabel *description, const char *style)
 {
+    description->setIndent(0); // A padded label would otherwise indent itself.
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return styledWidget(vbox({box, description}, {}, 2), style);
 }
 

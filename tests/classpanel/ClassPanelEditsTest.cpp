@@ -1,0 +1,298 @@
+#include "PanelFixture.h"
+
+#include <MakeAvatar.h>
+
+#include <QTemporaryDir>
+
+using namespace VyrEngine;
+
+namespace {
+
+Requests editOfClass(int field, const QVariant &value)
+{
+    return {{Sample::MainSchool, Sample::Class.id(), field, value}};
+}
+
+void pickFromGallery(QWidget *dialog)
+{
+    click(child(dialog, "galleryButton"));
+    click(child(dialog, "okButton"));
+}
+
+} // namespace
+
+class ClassPanelEditsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theNameIsSavedSimplifiedAndNeverEmpty()
+    {
+        PanelFixture f;
+        f.select(Sample::Class);
+        f.enter(f.nameEdit(), "  ");
+        QCOMPARE(f.nameEdit()->text(), "Algebra II");
+
+        typeInto(f.nameEdit(), " Algebra  ");
+        f.redraw(Sample::Class); // Must not disturb the typing.
+        QTest::keyClicks(f.nameEdit(), "III ");
+        QTest::keyClick(f.nameEdit(), Qt::Key_Return);
+        f.settle();
+        QCOMPARE(f.world.requests("requestEditCourse"), editOfClass(1, "Algebra III"));
+        QCOMPARE(f.nameEdit()->text(), "Algebra III");
+    }
+
+    void onlyAFinishedEditIsSaved()
+    {
+        PanelFixture f;
+        f.world.cluster(Sample::Class)->name = "Two  blanks, and far more than the forty characters of the field";
+        f.select(Sample::Class);
+        QCOMPARE(f.aliasEdit()->text(), "Helen Carter");
+        for (QLineEdit *edit : {f.nameEdit(), f.aliasEdit()}) {
+            click(edit);
+            QVERIFY(edit->hasFocus());
+            edit->clearFocus();
+        }
+
+        for (QLineEdit *edit : {f.nameEdit(), f.aliasEdit()}) {
+            f.select(Sample::Class);
+            typeInto(edit, "Half");
+            f.select(Sample::OtherClass);
+            edit->clearFocus();
+        }
+        f.enter(f.aliasEdit(), "Last"); // Whatever was sent before it has arrived by then.
+        QTRY_COMPARE(f.world.member(Sample::OtherClass, Sample::Owner)->nickname, "Last");
+
+        typeInto(f.nameEdit(), "Half");
+        delete f.panel;
+        QCOMPARE(f.world.requests("requestEditCourse"), Requests());
+        QCOMPARE(f.world.requests("editClusterMemberNicknames").size(), 1);
+    }
+
+    void theOwnAliasIsSavedToTheOwnRow_data()
+    {
+        QTest::addColumn<quint64>("viewer");
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("teacher") << Sample::Teacher << "Mr. O" << "Mr. O";
+        QTest::newRow("auditor") << Sample::Auditor << "Guest" << "Guest";
+        QTest::newRow("student who clears it") << Sample::Student << "" << "Mia Thompson";
+    }
+
+    void theOwnAliasIsSavedToTheOwnRow()
+    {
+        QFETCH(quint64, viewer);
+        QFETCH(QString, alias);
+        QFETCH(QString, shown);
+        PanelFixture f(viewer);
+        f.select(Sample::Class);
+        f.enter(f.aliasEdit(), alias);
+        QTRY_COMPARE(f.world.member(Sample::Class, viewer)->nickname, alias);
+        QTRY_COMPARE(f.aliasEdit()->text(), shown);
+    }
+
+    void anAliasWithoutARowRenamesNobody()
+    {
+        PanelFixture f(Sample::Auditor);
+        f.select(Sample::Class);
+        f.world.member(Sample::Class, Sample::Auditor)->lessonIdentity = ClusterMemberInfo::LessonStudent; // Unannounced.
+        f.enter(f.aliasEdit(), "Guest");
+        QCOMPARE(f.list("studentList")->model()->index(0, 0).data(AliasRole).toString(), "Mia T.");
+    }
+
+    void theInformationIsSavedOnlyWhenItWasChanged()
+    {
+        PanelFixture f;
+        f.world.cluster(Sample::Class)->brief.clear();
+        f.select(Sample::Class);
+        f.onNextDialog([&](QWidget *dialog) {
+            QCOMPARE(child<QPlainTextEdit>(dialog)->toPlainText(), "");
+            f.world.cluster(Sample::Class)->brief = "Written elsewhere meanwhile";
+            click(child(dialog, "okButton"));
+        });
+        f.press("briefRow");
+        QCOMPARE(f.world.requests("requestEditCourse"), Requests());
+
+        f.onNextDialog([&](QWidget *dialog) {
+            typeInto(child<QPlainTextEdit>(dialog), "Bring a ruler");
+            f.select(Sample::TeachingClass);
+            click(child(dialog, "okButton"));
+        });
+        f.press("briefLabel");
+        QCOMPARE(f.world.requests("requestEditCourse"), editOfClass(3, "Bring a ruler"));
+        QCOMPARE(child<QLabel>(f.panel, "briefLabel")->text(), "Run by the school office.");
+        f.expectAllReleased();
+    }
+
+    void othersCanOnlyReadTheInformation()
+    {
+        PanelFixture f(Sample::Student);
+        f.select(Sample::OtherClass);
+        f.press("briefRow"); // There is none, and so no dialog.
+
+        f.select(Sample::Class);
+        f.onNextDialog([](QWidget *dialog) {
+            dialog->close();
+            QVERIFY(child<QPlainTextEdit>(dialog)->isReadOnly());
+            QCOMPARE(dialog->size(), QSize(400, 180));
+        });
+        f.press("briefRow");
+    }
+
+    void aClassAvatarGoesAsAnAddressOrAsPng()
+    {
+        PanelFixture f;
+        f.select(Sample::Class);
+        auto *avatar = child<VyrProfilePhotoWidget>(f.panel);
+        f.onNextDialog(pickFromGallery);
+        click(avatar);
+        f.settle();
+        QCOMPARE(f.world.requests("requestEditCourse"), editOfClass(9, f.world.pictures.keys().at(0)));
+        const QImage saved = avatar->avatar().toImage();
+
+        const QTemporaryDir folder;
+        QImage own(8, 8, QImage::Format_RGB32);
+        own.fill(Qt::red);
+        own.save(folder.filePath("own.png"));
+        f.onNextDialog([&](QWidget *dialog) {
+            child<MakeAvatarWidget>(dialog)->loadFile(folder.filePath("own.png"));
+            click(child(dialog, "okButton"));
+        });
+        f.world.failNext("requestEditCourse");
+        f.answerNextBox(QMessageBox::Ok);
+        click(avatar);
+        f.settle();
+        const QVariantList sent = f.world.requests("requestEditCourse").at(1);
+        QCOMPARE(sent.at(2), 2);
+        QCOMPARE(QImage::fromData(sent.at(3).toByteArray(), "PNG").pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(avatar->avatar().toImage(), saved); // The refused picture does not stay.
+        f.expectAllReleased();
+    }
+
+    void aGroupAvatarIsUploadedAndStaysWithItsGroup()
+    {
+        PanelFixture f;
+        f.select(Sample::Group);
+        f.world.hold("requestSetClusterAvatar");
+        f.onNextDialog(pickFromGallery);
+        click(child<VyrProfilePhotoWidget>(f.panel));
+        f.select(Sample::Class);
+        f.world.releaseAll();
+        f.settle();
+        QCOMPARE(f.world.clusterAvatars.keys(), QList<ClusterID>{Sample::Group});
+    }
+
+    void eachPermissionSendsItsField_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("value");
+        QTest::newRow("Open to join the class") << 4 << false;
+        QTest::newRow("Allow for adding friends") << 5 << false;
+        QTest::newRow("Show the class entrance when sharing") << 6 << true;
+        QTest::newRow("Allow teacher to add lessons") << 8 << false;
+        QTest::newRow("Allow students to modify Class Alias") << 10 << false;
+    }
+
+    void eachPermissionSendsItsField()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, value);
+        PanelFixture f;
+        f.select(Sample::Class);
+        f.openManagement();
+        QAbstractButton *box = f.box(QTest::currentDataTag());
+
+        f.world.failNext("requestEditCourse");
+        click(box);
+        f.settle();
+        QCOMPARE(f.world.requests("requestEditCourse"), editOfClass(field, value));
+        QCOMPARE(box->isChecked(), !value); // Taken back while the warning is still open.
+        QCOMPARE(popCount(f.panel), 1);
+        visibleWindow<VyrMessageBox>()->close();
+        f.expectAllReleased();
+
+        click(box);
+        f.settle();
+        QCOMPARE(box->isChecked(), value);
+    }
+
+    void theMuteSwitchesSendTheOppositeAsCancel()
+    {
+        PanelFixture f;
+        f.select(Sample::Class);
+        for (const bool on : {true, false}) {
+            click(f.box("Mute Notifications"));
+            click(f.box("Mute all Students"));
+            f.settle();
+            QCOMPARE(f.world.cluster(Sample::Class)->msgFree, on);
+            QCOMPARE(f.world.cluster(Sample::Class)->mute, on);
+        }
+    }
+
+    void aRefusedPressIsExplainedAndChangesNothing_data()
+    {
+        QTest::addColumn<quint64>("viewer");
+        QTest::addColumn<ClusterID>("id");
+        QTest::addColumn<QString>("control"); // A switch's text or an edit's object name.
+        QTest::addColumn<QStringList>("boxes");
+
+        const QString join = "Open to join the class";
+        const QString entrance = "Show the class entrance when sharing";
+        const QStringList closed{"The head teacher has closed the permission to modify the class nickname"};
+        QTest::newRow("closed alias") << Sample::Student << Sample::OtherClass << "nameEdit" << closed;
+        QTest::newRow("student on the name") << Sample::Student << Sample::Class << "clusterNameEdit" << closed;
+        QTest::newRow("student on a switch")
+            << Sample::Student << Sample::Class << "Allow for adding friends" << QStringList();
+        QTest::newRow("teacher") << Sample::Teacher << Sample::Class << join
+                                 << QStringList{"Only the headteacher can modify the class management"};
+        QTest::newRow("school") << Sample::Owner << Sample::OtherClass << join
+                                << QStringList{"This feature is not available on your school Settings."};
+        QTest::newRow("entrance of a closed class")
+            << Sample::Owner << Sample::OtherClass << entrance
+            << QStringList{"Please enable the \"Open to join the class\" permission to set"};
+        QTest::newRow("teaching class, join") << Sample::Owner << Sample::TeachingClass << join
+                                              << QStringList{Unavailable};
+        QTest::newRow("teaching class, name") << Sample::Owner << Sample::TeachingClass << "clusterNameEdit"
+                                              << QStringList{Unavailable};
+    }
+
+    void aRefusedPressIsExplainedAndChangesNothing()
+    {
+        QFETCH(quint64, viewer);
+        QFETCH(ClusterID, id);
+        QFETCH(QString, control);
+        QFETCH(QStringList, boxes);
+        PanelFixture f(viewer);
+        f.select(id);
+
+        if (auto *edit = f.panel->findChild<QLineEdit *>(control)) {
+            click(edit);
+        } else {
+            if (viewer != Sample::Student)
+                f.openManagement();
+            const bool before = f.box(control)->isChecked();
+            click(f.box(control));
+            QCOMPARE(f.box(control)->isChecked(), before);
+        }
+        QCOMPARE(f.boxes, boxes);
+        QCOMPARE(popCount(f.panel), boxes.size());
+        if (auto *box = visibleWindow<VyrMessageBox>())
+            box->close();
+        f.expectAllReleased();
+        QCOMPARE(f.world.requests("requestEditCourse"), Requests());
+    }
+
+    void theKeyboardIsRefusedLikeTheMouse()
+    {
+        PanelFixture f;
+        f.select(Sample::TeachingClass);
+        f.openManagement();
+        QTest::keyClick(f.box("Open to join the class"), Qt::Key_Space);
+        QCOMPARE(f.boxes, QStringList{Unavailable});
+        QVERIFY(f.box("Open to join the class")->isChecked());
+        QCOMPARE(f.world.requests("requestEditCourse"), Requests());
+    }
+};
+
+QTEST_MAIN(ClassPanelEditsTest)
+#include "ClassPanelEditsTest.moc"
