@@ -13,6 +13,7 @@ constexpr int EditIconGap = 4;
 constexpr int TextInset = 2; // What QLineEdit leaves on both sides of its text.
 constexpr int SearchInset = 6;
 constexpr int ClearButtonSize = 14;
+constexpr QColor PlaceholderColor(0x99, 0x99, 0x99);
 } // namespace
 
 VyrTextLineEdit::VyrTextLineEdit(QWidget *parent)
@@ -148,6 +149,11 @@ void VyrSearchLineEdit::updateDecorations()
 
 void VyrSearchLineEdit::paintEvent(QPaintEvent *event)
 {
+    // A style sheet's text colour also becomes the placeholder's, which then looks like typed text.
+    if (QPalette colors = palette(); colors.color(QPalette::PlaceholderText) != PlaceholderColor) {
+        colors.setColor(QPalette::PlaceholderText, PlaceholderColor);
+        setPalette(colors);
+    }
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     m_icon.paint(&painter, QRect(QPoint(SearchInset, (height() - m_iconSize.height()) / 2), m_iconSize));

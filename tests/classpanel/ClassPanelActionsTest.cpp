@@ -110,7 +110,8 @@ private slots:
         QTest::newRow("cancelled") << 0 << "Cancel" << question << Requests();
         QTest::newRow("status 1") << 1 << "Ok" << refusal << Requests();
         QTest::newRow("status 2") << 2 << "Ok" << refusal << Requests();
-        QTest::newRow("unknown status") << 3 << "" << "" << Requests();
+        QTest::newRow("unknown status") << 3 << ""
+                                        << "" << Requests();
     }
 
     void quittingFollowsTheStatus()

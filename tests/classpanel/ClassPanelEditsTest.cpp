@@ -74,9 +74,12 @@ private slots:
         QTest::addColumn<quint64>("viewer");
         QTest::addColumn<QString>("alias");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("teacher") << Sample::Teacher << "Mr. O" << "Mr. O";
-        QTest::newRow("auditor") << Sample::Auditor << "Guest" << "Guest";
-        QTest::newRow("student who clears it") << Sample::Student << "" << "Mia Thompson";
+        QTest::newRow("teacher") << Sample::Teacher << "Mr. O"
+                                 << "Mr. O";
+        QTest::newRow("auditor") << Sample::Auditor << "Guest"
+                                 << "Guest";
+        QTest::newRow("student who clears it") << Sample::Student << ""
+                                               << "Mia Thompson";
     }
 
     void theOwnAliasIsSavedToTheOwnRow()
@@ -95,7 +98,8 @@ private slots:
     {
         PanelFixture f(Sample::Auditor);
         f.select(Sample::Class);
-        f.world.member(Sample::Class, Sample::Auditor)->lessonIdentity = ClusterMemberInfo::LessonStudent; // Unannounced.
+        f.world.member(Sample::Class, Sample::Auditor)->lessonIdentity =
+            ClusterMemberInfo::LessonStudent; // Unannounced.
         f.enter(f.aliasEdit(), "Guest");
         QCOMPARE(f.list("studentList")->model()->index(0, 0).data(AliasRole).toString(), "Mia T.");
     }
@@ -250,10 +254,10 @@ private slots:
         QTest::newRow("entrance of a closed class")
             << Sample::Owner << Sample::OtherClass << entrance
             << QStringList{"Please enable the \"Open to join the class\" permission to set"};
-        QTest::newRow("teaching class, join") << Sample::Owner << Sample::TeachingClass << join
-                                              << QStringList{Unavailable};
-        QTest::newRow("teaching class, name") << Sample::Owner << Sample::TeachingClass << "clusterNameEdit"
-                                              << QStringList{Unavailable};
+        QTest::newRow("teaching class, join")
+            << Sample::Owner << Sample::TeachingClass << join << QStringList{Unavailable};
+        QTest::newRow("teaching class, name")
+            << Sample::Owner << Sample::TeachingClass << "clusterNameEdit" << QStringList{Unavailable};
     }
 
     void aRefusedPressIsExplainedAndChangesNothing()

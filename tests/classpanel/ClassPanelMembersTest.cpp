@@ -134,9 +134,11 @@ private slots:
         QTest::newRow("auditor by name") << Auditor << "Delete Member"
                                          << "Do you want to delete the member: Priya Raman ?"
                                          << "requestDelCourseAudit" << QVariant(QVariantList{"13800001005"});
-        QTest::newRow("teacher") << Teacher << "Delete Member" << "Do you want to delete the member: David Okafor ?"
+        QTest::newRow("teacher") << Teacher << "Delete Member"
+                                 << "Do you want to delete the member: David Okafor ?"
                                  << "requestDelCourseTeacher" << QVariant(Teacher);
-        QTest::newRow("to student") << Teacher << "Set as Student" << "Are you sure to set this teacher as a student?"
+        QTest::newRow("to student") << Teacher << "Set as Student"
+                                    << "Are you sure to set this teacher as a student?"
                                     << "requestTeacherBecomeStudent" << QVariant(Teacher);
     }
 
@@ -279,6 +281,8 @@ private slots:
         f.pickInNextMenu("Set Class Alias");
         f.openMenuOn(Sample::Friend);
         const QPointer editor = child<QLineEdit>(f.list("studentList"));
+        activate(f.window);
+        QVERIFY(editor->hasFocus());
         typeInto(editor, "Luke");
         f.world.hold("editClusterMemberNicknames"); // Its reload would close the editor too.
         QTest::keyClick(editor, key);

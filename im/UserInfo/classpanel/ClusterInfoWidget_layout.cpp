@@ -135,6 +135,8 @@ QWidget *permissionRow(QCheckBox *box, const QString &description)
 {
     QLabel *text = note(QStringLiteral("<p style='line-height:80%'>%1</p>").arg(description),
                         "QLabel{border:none; color:#999999; font-size:12px;padding-left:0px;padding-right:46px;}");
+    // The tight lines would cut the last one's descenders.
+    text->setStyleSheet(text->styleSheet() + QLatin1String("QLabel{padding-bottom:2px;}"));
     return permissionRow(box, text, "border:none;background-color: white;");
 }
 

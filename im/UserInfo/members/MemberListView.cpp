@@ -60,8 +60,11 @@ bool selectMember(QAbstractItemView *list, quint64 uid)
 
 void openAliasEditor(QAbstractItemView *list)
 {
-    if (currentMember(list))
-        list->openPersistentEditor(list->currentIndex());
+    if (!currentMember(list))
+        return;
+    list->openPersistentEditor(list->currentIndex());
+    // Focuses the editor, whose own request is lost when a menu has just taken the window's activation.
+    list->edit(list->currentIndex());
 }
 
 void closeAliasEditor(QAbstractItemView *list)
