@@ -141,6 +141,8 @@ QLayout *MeetingClusterInfoInnerWidget::createHead()
 
     m_msgFreeBtn = createButton("btnMsgfree", {32, 32}, &Page::onClikMsgfree);
     m_dissolveBtn = createButton("btnDissolve", {32, 32}, &Page::onClikDissolve);
+    m_msgFreeBtn->setProperty("status", QStringLiteral("on")); // Without a status they would have no pictures.
+    m_dissolveBtn->setProperty("status", QStringLiteral("off"));
     QLayout *buttons = hbox({m_msgFreeBtn, m_dissolveBtn}, {}, 20);
     buttons->setAlignment(Qt::AlignLeft);
 

@@ -37,6 +37,15 @@ Qt::Edges listEdges(const QModelIndex &index)
     return edges;
 }
 
+// A style sheet's text colour also goes to the placeholder, which then looks like an alias.
+void greyPlaceholder(QLineEdit *editor)
+{
+    editor->ensurePolished();
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::PlaceholderText, QColor(0x999999));
+    editor->setPalette(palette);
+}
+
 } // namespace
 
 ClusterMemberListViewItem::ClusterMemberListViewItem(AbstractItemViewTooltiper *tooltiper, QObject *parent)
@@ -115,6 +124,7 @@ QWidget *ClusterMemberListViewItem::createEditor(QWidget *parent, const QStyleOp
     editor->setStyleSheet(QStringLiteral("QLineEdit{background: #FFFFFF;border: 1px solid rgba(231,230,231,1);"
                                          "border-radius: 3px;color: #111111;font-size: %1px;}")
                               .arg(m_fontPixelSize));
+    greyPlaceholder(editor);
     // The stock editor grows with its text.
     connect(editor, &QLineEdit::textChanged, this, [editor] { editor->resize(EditorSize.width(), editor->height()); });
     m_editingIndex = index;

@@ -87,7 +87,7 @@ QString NameLine::fit(const QString &name, const QModelIndex &index, AbstractIte
     QString shown = VyrUtilsHelper::limitString(m_painter->fontMetrics(), name, m_rect.width());
     if (tooltiper && shown != name)
         tooltiper->addTooltip(index, {m_rect, name});
-    return shown;
+    return shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 QString NameLine::fitMemberName(quint64 uid, const QModelIndex &index, AbstractItemViewTooltiper *tooltiper) const
