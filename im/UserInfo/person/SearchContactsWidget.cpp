@@ -3,6 +3,7 @@
 #include "CardParts.h"
 #include "PersonInfoWidget.h"
 #include "common/Dialogs.h"
+#include "common/Editors.h"
 #include "common/Look.h"
 #include "common/Text.h"
 #include "profile/UserInfoWidget.h"
@@ -183,22 +184,13 @@ QBoxLayout *SearchContactsWidget::createSearchLayout()
 
 void SearchContactsWidget::setupZoneEdit()
 {
-    m_zoneEdit = new VyrCompleteLineEdit(this);
-    m_zoneEdit->setObjectName(QStringLiteral("zoneLineEdit"));
+    m_zoneEdit = createZoneEdit(this);
     m_zoneEdit->setFixedSize(90, SearchRowHeight);
-    m_zoneEdit->setPrefix(QStringLiteral("+"));
-    m_zoneEdit->setDropdownEnable(true);
     m_zoneEdit->setDropdownIcon(QStringLiteral(":/Images/arrow.svg"), QStringLiteral(":/Images/arrow.svg"));
     m_zoneEdit->setTextMargins(4, 0, 6, 0);
-    m_zoneEdit->setModel(VyrZoneModel::instance());
-    m_zoneEdit->setDefaultCurrentRow(VyrZoneModel::instance()->defaultRow());
-    m_zoneEdit->popup()->setItemDelegate(new VyrZoneItem(m_zoneEdit));
-    m_zoneEdit->popup()->setStyleSheet(QStringLiteral("QAbstractItemView{background: #FFFFFF; border: none;}"));
     m_zoneEdit->setMaxVisibleItems(8);
     m_zoneEdit->setPopupSize({300, 224});
     m_zoneEdit->setPopupOffset({0, 6});
-    m_zoneEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+]?[0-9]{0,4}")), this));
 }
 
 void SearchContactsWidget::setupPhoneEdit()
