@@ -69,6 +69,14 @@ std::function<int()> asOwner(quint64 schoolId, quint64 courseId, const std::func
     };
 }
 
+// A class's name, text and picture reach the widgets that follow only its members, too.
+int announceNewFace(const ClusterID &id)
+{
+    emit ContactsEngine::instance()->updateClusterInfo({id});
+    emit ContactsEngine::instance()->updateClusterMemberInfo(id, {});
+    return Success;
+}
+
 int setCourseAvatar(const World::Cluster &course, const QPixmap &avatar)
 {
     if (avatar.isNull())
@@ -77,7 +85,7 @@ int setCourseAvatar(const World::Cluster &course, const QPixmap &avatar)
     world().clusterAvatars.insert(id, avatar);
     emit CourseEngine::instance()->signalCoursePixmapChanged(course.schoolId, id.id());
     emit AvatarManager::instance().clusterAvatarChanged({id});
-    return Success;
+    return announceNewFace(id);
 }
 
 QPixmap fromPng(const QByteArray &png)
@@ -96,12 +104,12 @@ int editCourse(const ClusterID &id, int field, const QVariant &value)
     switch (field) {
     case 1:
         course.name = value.toString();
-        break;
+        return announceNewFace(id);
     case 2:
         return setCourseAvatar(course, fromPng(value.toByteArray()));
     case 3:
         course.brief = value.toString();
-        break;
+        return announceNewFace(id);
     case 4:
         setAttr(ClusterInfo::AttrEveryoneCanJoin, value.toBool());
         break;
