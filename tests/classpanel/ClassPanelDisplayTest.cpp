@@ -231,6 +231,18 @@ private slots:
         QCOMPARE(hits->model()->rowCount(), 0);
     }
 
+    void resultsThatCannotScrollLoadNoFurtherPage()
+    {
+        PanelFixture f(Sample::Owner, 300);
+        f.window->resize(760, 1400);
+        f.select(Sample::Class);
+        typeInto(child(f.panel, "searchEdit"), "seat");
+        f.settle();
+        QCOMPARE(child<QScrollArea>(f.panel)->verticalScrollBar()->maximum(), 0);
+        f.panel->onViewListScrollValueChanged(1);
+        QCOMPARE(f.list("searchList")->model()->rowCount(), 20);
+    }
+
     void theManagementPageSlidesInAndOut()
     {
         PanelFixture f;
