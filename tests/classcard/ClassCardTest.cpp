@@ -387,13 +387,7 @@ private slots:
     void theMenuKeepsItsMemberThroughAReload()
     {
         Page p(Owner, Class);
-        p.onNextDialog([&](QWidget *dialog) {
-            p.world.removeMembers(Class, {Student});
-            p.settle();
-            auto *menu = qobject_cast<QMenu *>(dialog);
-            menu->setActiveAction(menu->actions().at(2)); // The alias.
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
+        p.pickInNextMenu("Set Class Alias", [&] { p.world.removeMembers(Class, {Student}); });
         p.rightClick(Stranger);
         const QPointer editor = child<QLineEdit>(child(p.card, "studentList"));
         typeInto(editor, "Xiaoyu");
@@ -457,6 +451,8 @@ private slots:
 
         for (quint64 uid = 1; uid <= 3996; ++uid)
             p.world.addMember(Class, 500000 + uid, VyrEngine::ClusterMemberInfo::LessonTeacher);
+        emit contactsEngine()->addClusterMember(Class, {});
+        p.settle();
         QVERIFY(pickAndAcknowledge(Stranger, "Set As Teacher").startsWith("The number of teachers"));
         QCOMPARE(p.world.requests("requestStudentBecomeTeacher"), Requests({{9001, 5001, Student}}));
     }

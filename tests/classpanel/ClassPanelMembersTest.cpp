@@ -78,6 +78,21 @@ private slots:
         QVERIFY(cards().isEmpty());
     }
 
+    void anEntryActsOnTheMemberOfItsMenuOrNotAtAll()
+    {
+        using namespace Sample;
+        PanelFixture f;
+        f.select(Class);
+        f.pickInNextMenu("Mute", [&] { f.world.removeMembers(Class, {Student}); });
+        f.openMenuOn(Stranger);
+        f.pickInNextMenu("Mute", [&] { f.world.removeMembers(Class, {Reserved}); });
+        f.openMenuOn(Reserved);
+        f.pickInNextMenu("Mute", [&] { f.select(OtherClass); }); // Who is in that class too.
+        f.openMenuOn(Friend);
+        QCOMPARE(f.world.requests("requestSetClusterMembersMute"),
+                 Requests({{QVariant::fromValue(Class), QVariant(QVariantList{Stranger}), 0, false}}));
+    }
+
     void theMenuFitsViewerAndMember_data()
     {
         using namespace Sample;

@@ -214,7 +214,7 @@ private slots:
         p.openMenu(Stranger);
         QCOMPARE(p.world.requests("requestAddFriend").value(0).value(0).toULongLong(), Stranger);
 
-        p.pickInNextMenu("share card");
+        p.pickInNextMenu("share card", [&] { p.world.removeMembers(Group, {Student}); }); // The list reloads.
         p.closeNextDialog();
         p.openMenu(Friend);
         QVERIFY(p.world.requests("shareNoAttachChatMsg").value(0).value(1).toString().contains("\"uid\":1006"));

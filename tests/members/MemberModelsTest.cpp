@@ -254,6 +254,21 @@ private slots:
         search.setFilterString({});
         QCOMPARE(search.rowCount(), model.rowCount());
     }
+
+    void hitsHiddenByAnAliasDoNotEndTheSearch()
+    {
+        Fixture f(Owner, NamedMembers + 45);
+        for (int pupil = 0; pupil < 45; ++pupil) {
+            f.world.user(FirstPupil + pupil)->setNickname("Zed");
+            f.world.member(Class, FirstPupil + pupil)->nickname = pupil < 42 ? "Somebody else" : "";
+        }
+        Model model(false, nullptr);
+        ClusterMemberListSearchFilterModel search(&model, nullptr);
+        model.setClusterId(Class);
+        search.chatWith(Class);
+        search.setFilterString("zed");
+        QCOMPARE(search.rowCount(), 3);
+    }
 };
 
 QTEST_MAIN(MemberModelsTest)

@@ -98,9 +98,11 @@ void Fixture::pressInNextDialog(const QString &buttonText)
     onNextDialog([buttonText](QWidget *dialog) { click(buttonWithText(dialog, buttonText)); });
 }
 
-void Fixture::pickInNextMenu(const QString &entry)
+void Fixture::pickInNextMenu(const QString &entry, const std::function<void()> &meanwhile)
 {
-    onNextDialog([entry](QWidget *dialog) {
+    onNextDialog([entry, meanwhile](QWidget *dialog) {
+        if (meanwhile)
+            meanwhile();
         for (QAction *action : dialog->actions()) {
             if (auto *menu = qobject_cast<QMenu *>(dialog); menu && action->text() == entry) {
                 menu->setActiveAction(action);

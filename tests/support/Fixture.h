@@ -40,7 +40,8 @@ public:
     void onNextDialog(const std::function<void(QWidget *)> &step) { m_steps.enqueue(step); }
     void answerNextBox(QMessageBox::StandardButton button);
     void pressInNextDialog(const QString &buttonText);
-    void pickInNextMenu(const QString &entry); // An empty text dismisses the menu.
+    // An empty text dismisses the menu. meanwhile() runs while the menu is open.
+    void pickInNextMenu(const QString &entry, const std::function<void()> &meanwhile = {});
     void closeNextDialog();
 
     StandIn::World world;

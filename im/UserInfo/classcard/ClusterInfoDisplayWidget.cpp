@@ -69,7 +69,6 @@ void ClusterInfoDisplayWidget::onChatWith(const ClusterID &id, bool /*bScroll*/,
 void ClusterInfoDisplayWidget::turnTo(const ClusterID &id)
 {
     m_clusterId = id;
-    m_menuTarget.reset();
     m_schoolName.clear();
     m_schoolNameEdit->clear();
     m_schoolNameEdit->hide();

@@ -115,8 +115,7 @@ private:
     VyrEngine::WebProxyEngine *const m_webProxyEngine;
     MemberCardOpener *const m_cardOpener;
     PendingAnswers m_quitStatusAnswers;
-    QAbstractItemView *m_menuListView = nullptr; // The list whose menu opened last,
-    std::optional<MemberTarget> m_menuTarget;    // and for whom.
+    QAbstractItemView *m_menuListView = nullptr; // The list whose menu opened last.
 
     // What is known of the class shown.
     VyrEngine::ClusterID m_clusterId;

@@ -4,6 +4,7 @@
 #include "common/CardMessage.h"
 #include "common/Dialogs.h"
 #include "common/Text.h"
+#include "members/ClusterMemberListModel.h"
 #include "members/MemberCardOpener.h"
 #include "members/MemberListView.h"
 #include "person/AddFriendWidget.h"
@@ -38,18 +39,15 @@ void ClusterInfoDisplayWidget::onAuditorClickedItem(const QModelIndex & /*index*
 
 void ClusterInfoDisplayWidget::onCustomContextMenu(const QPoint &pos)
 {
-    auto *list = qobject_cast<QAbstractItemView *>(sender());
-    if (!list)
-        return;
-    m_menuListView = list;
-    m_menuTarget = list->indexAt(pos).isValid() ? memberTarget(list, m_clusterId) : std::nullopt;
-    if (!m_menuTarget)
+    m_menuListView = qobject_cast<QAbstractItemView *>(sender());
+    const auto target = menuTarget();
+    if (!target || !m_menuListView->indexAt(pos).isValid())
         return;
 
     std::vector<MemberMenuEntry> entries;
-    for (const MemberAction action : allowedActions(*m_menuTarget, /*accountCancelled=*/false))
+    for (const MemberAction action : allowedActions(*target, /*accountCancelled=*/false))
         entries.push_back(menuEntry(action));
-    execMemberMenu(this, nullptr, list, pos, entries);
+    execMemberMenu(this, nullptr, m_clusterId, m_menuListView, pos, entries);
 }
 
 MemberMenuEntry ClusterInfoDisplayWidget::menuEntry(MemberAction action)
@@ -75,10 +73,9 @@ MemberMenuEntry ClusterInfoDisplayWidget::menuEntry(MemberAction action)
     Q_UNREACHABLE();
 }
 
-// Not the list's current row: a reload under the menu moves that to somebody else.
 std::optional<MemberTarget> ClusterInfoDisplayWidget::menuTarget() const
 {
-    return m_menuTarget && m_menuTarget->cluster->hasMember(m_menuTarget->member->id()) ? m_menuTarget : std::nullopt;
+    return memberTarget(m_menuListView, m_clusterId);
 }
 
 bool ClusterInfoDisplayWidget::refuseTeachingClass()
@@ -124,8 +121,7 @@ void ClusterInfoDisplayWidget::onMenuUnMute()
 
 void ClusterInfoDisplayWidget::onMenuSetNickname()
 {
-    if (const auto target = menuTarget(); target && selectMember(m_menuListView, target->member->id()))
-        openAliasEditor(m_menuListView);
+    openAliasEditor(m_menuListView);
 }
 
 void ClusterInfoDisplayWidget::onMenuOutGrade()
@@ -144,12 +140,13 @@ void ClusterInfoDisplayWidget::onMenuSetTeacher()
     const auto target = menuTarget();
     if (!target || refuseTeachingClass())
         return;
-    const QString question = tr("Are you sure to set this student as a teacher? After switching identity, the "
-                                "unfinished lessons of this student will disappear.");
-    if (!confirmed(this, this, question, Question::OkCancel))
+    const QString question = tr(
+        "Are you sure to set this student as a teacher? After switching identity, the unfinished lessons of this student will disappear.");
+    // Once the card has turned to another class, the model counts the wrong teachers.
+    if (!confirmed(this, this, question, Question::OkCancel) || target->clusterId != m_clusterId)
         return;
 
-    if (!hasRoomForTeacher(*target)) {
+    if (m_teacherModel->teacherCount() >= MaxTeachersPerClass) {
         inform(this, this,
                tr("The number of teachers under the course exceeds the limit. Fail to set this student as teacher."));
         return;

@@ -163,7 +163,7 @@ void ClusterInfoWidget::onCustomContextMenu(const QPoint &pos)
     for (const MemberAction action :
          allowedActions(*target, contactsEngine()->isAccountCancelled(target->member->id())))
         entries.push_back(menuEntry(action));
-    execMemberMenu(this, this, m_menuListView, pos, entries);
+    execMemberMenu(this, this, m_clusterId, m_menuListView, pos, entries);
 }
 
 MemberMenuEntry ClusterInfoWidget::menuEntry(MemberAction action)

@@ -51,7 +51,7 @@ UserInfoPtr userOf(const ClusterMemberInfoPtr &member)
 } // namespace
 
 MeetingGroupActions::MeetingGroupActions(QWidget *panel, BasePopupControl *control, const ClusterID &shownId,
-                                         const QAbstractItemView *memberList)
+                                         QAbstractItemView *memberList)
     : m_panel(panel)
     , m_control(control)
     , m_shownId(shownId)
@@ -158,7 +158,7 @@ void MeetingGroupActions::showMemberMenu(QPoint pos, const MenuEntries &entries)
         offered.push_back(entries.remove);
     if (isFriend)
         offered.push_back(entries.shareCard);
-    execMemberMenu(m_panel, m_control, m_memberList, pos, offered);
+    execMemberMenu(m_panel, m_control, m_shownId, m_memberList, pos, offered);
 }
 
 void MeetingGroupActions::addFriend(const QString &youthModeNotice) const

@@ -22,7 +22,7 @@ public:
     // shownId is the panel's own member, which tells whether it has turned to another group under a dialog. With a
     // control, each dialog is counted there.
     MeetingGroupActions(QWidget *panel, BasePopupControl *control, const VyrEngine::ClusterID &shownId,
-                        const QAbstractItemView *memberList);
+                        QAbstractItemView *memberList);
 
     void rename(QLineEdit *nameEdit) const;
     void editNotice(VyrBriefLabel *label, const QString &title) const;
@@ -43,5 +43,5 @@ private:
     BasePopupControl *const m_control;
     const VyrEngine::ClusterID &m_shownId;
     const VyrEngine::ClusterID m_id;
-    const QAbstractItemView *const m_memberList;
+    QAbstractItemView *const m_memberList;
 };

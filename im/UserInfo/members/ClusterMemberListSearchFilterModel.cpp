@@ -17,14 +17,14 @@ void ClusterMemberListSearchFilterModel::chatWith(VyrEngine::ClusterID id)
 {
     m_searchData->chatWith(id);
     if (!m_filterString.isEmpty())
-        showHits();
+        showFirstHits();
 }
 
 void ClusterMemberListSearchFilterModel::setFilterString(QString filterString)
 {
     m_filterString = std::move(filterString);
     m_searchData->setSearchUserData(m_filterString);
-    showHits();
+    showFirstHits();
 }
 
 void ClusterMemberListSearchFilterModel::onScrollFilter(float index)
@@ -54,6 +54,16 @@ bool ClusterMemberListSearchFilterModel::filterAcceptsRow(int sourceRow, const Q
         return true;
     const auto member = memberAt(sourceModel()->index(sourceRow, 0, sourceParent));
     return member && m_searchData->hasKey(member->id());
+}
+
+// Members who go by an alias drop out of a page. Too few rows could not be scrolled, and so never reach the next one.
+void ClusterMemberListSearchFilterModel::showFirstHits()
+{
+    while (m_searchData->getKeys().size() < ClusterMemberSearchData::PageSize) {
+        if (!m_searchData->nextSearch())
+            break;
+    }
+    showHits();
 }
 
 // A reset makes the proxy forget its rows and filter them anew, in one pass, when they are next asked for.

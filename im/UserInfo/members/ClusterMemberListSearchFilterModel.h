@@ -28,6 +28,7 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    void showFirstHits();
     void showHits();
 
     QString m_filterString;

@@ -77,7 +77,7 @@ void ClusterMemberListViewItem::paint(QPainter *painter, const QStyleOptionViewI
     const QRect box = option.rect.adjusted(4, 4, -4, -4);
     RowPainting::drawAvatar(painter, QRect(box.left() + 5, box.top(), 24, box.height()), member->id());
     if (!editing)
-        paintName(painter, box, member->id(), index);
+        paintName(painter, box, *member, index);
     if (member->isMute()) {
         const int inset = (box.height() - 14) / 2;
         RowPainting::drawMark(painter, box.adjusted(box.width() - 22, inset, -10, -inset),
@@ -85,11 +85,12 @@ void ClusterMemberListViewItem::paint(QPainter *painter, const QStyleOptionViewI
     }
 }
 
-void ClusterMemberListViewItem::paintName(QPainter *painter, const QRect &box, quint64 uid,
-                                          const QModelIndex &index) const
+void ClusterMemberListViewItem::paintName(QPainter *painter, const QRect &box,
+                                          const VyrEngine::ClusterMemberInfo &member, const QModelIndex &index) const
 {
-    const RowPainting::NameLine line(painter, box, NameLeft, 19, m_fontPixelSize);
-    const QString name = line.fitMemberName(uid, index, m_tooltiper);
+    const int nameRight = member.isMute() ? 26 : 19; // A cut name stays clear of the mute mark.
+    const RowPainting::NameLine line(painter, box, NameLeft, nameRight, m_fontPixelSize);
+    const QString name = line.fitMemberName(member.id(), index, m_tooltiper);
     if (index.data(FilterTextRole).toString().isEmpty()) {
         line.draw(name, NameColor);
         return;

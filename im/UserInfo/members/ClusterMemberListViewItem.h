@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VyrCommonEngine.h>
+
 #include <QStyledItemDelegate>
 
 class AbstractItemViewTooltiper;
@@ -27,7 +29,8 @@ public:
                               const QModelIndex &index) const override;
 
 private:
-    void paintName(QPainter *painter, const QRect &box, quint64 uid, const QModelIndex &index) const;
+    void paintName(QPainter *painter, const QRect &box, const VyrEngine::ClusterMemberInfo &member,
+                   const QModelIndex &index) const;
 
     mutable QPersistentModelIndex m_editingIndex;
     int m_fontPixelSize = 12;

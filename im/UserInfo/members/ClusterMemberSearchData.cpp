@@ -4,8 +4,6 @@ using Hit = ClusterMemberSearchData::Hit;
 
 namespace {
 
-constexpr int PageSize = 20;
-
 quint64 uidOf(const Hit &hit)
 {
     return hit.getKeyValue().value<VyrEngine::ClusterMemberKey>().uid;

@@ -12,6 +12,7 @@ class USERINFO_EXPORT ClusterMemberSearchData : public VyrSearchNormalData
 
 public:
     using Hit = VyrEngine::VyrSearchInfoData;
+    static constexpr int PageSize = 20;
 
     explicit ClusterMemberSearchData(QObject *parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "ClassActions.h"
 #include "MemberListView.h"
+#include "MemberRoles.h"
 #include "School.h"
 #include "common/CourseRecord.h"
 #include "common/Membership.h"
@@ -13,6 +14,20 @@ using namespace VyrEngine;
 
 namespace {
 constexpr int UntilUnmuted = 0; // In place of a number of minutes.
+
+// Makes the member's row the current one; false when there is none.
+bool selectMember(QAbstractItemView *list, quint64 uid)
+{
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        if (const auto member = memberAt(index); member && member->id() == uid) {
+            list->setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<MemberTarget> memberTarget(const QAbstractItemView *list, const ClusterID &clusterId)
@@ -52,10 +67,12 @@ std::vector<MemberAction> allowedActions(const MemberTarget &target, bool accoun
     return actions;
 }
 
-void execMemberMenu(QWidget *panel, BasePopupControl *control, const QAbstractItemView *list, QPoint pos,
-                    const std::vector<MemberMenuEntry> &entries)
+void execMemberMenu(QWidget *panel, BasePopupControl *control, const ClusterID &shownId, QAbstractItemView *list,
+                    QPoint pos, const std::vector<MemberMenuEntry> &entries)
 {
-    if (entries.empty())
+    const ClusterID id = shownId;
+    const auto member = currentMember(list);
+    if (!member || entries.empty())
         return;
 
     const QPointer<VyrMenuEx> menu = new VyrMenuEx(false, panel);
@@ -68,9 +85,11 @@ void execMemberMenu(QWidget *panel, BasePopupControl *control, const QAbstractIt
         return;
     menu->deleteLater();
 
+    // A reload under the menu leaves another row current.
+    if (!chosen || shownId != id || !selectMember(list, member->id()))
+        return;
     // Not from the action's signal: QMenu would write to itself after dying with the panel under the entry's dialog.
-    if (chosen)
-        entries[menu->actions().indexOf(chosen)].trigger();
+    entries[menu->actions().indexOf(chosen)].trigger();
 }
 
 void withAddFriendRight(QObject *context, const MemberTarget &target, const std::function<void(bool)> &next)
@@ -92,14 +111,6 @@ void withAddFriendRight(QObject *context, const MemberTarget &target, const std:
 QString aliasOrDisplayName(const QString &alias, const UserInfo &user)
 {
     return alias.isEmpty() ? user.displayName() : alias;
-}
-
-bool hasRoomForTeacher(const MemberTarget &target)
-{
-    const auto cluster = validClusterInfo(target.clusterId);
-    const auto members = (cluster ? cluster : target.cluster)->vaildMmembers();
-    const auto teaches = [](const ClusterMemberInfoPtr &member) { return isTeacher(member); };
-    return std::count_if(members.begin(), members.end(), teaches) < MaxTeachersPerClass;
 }
 
 void requestMemberMute(const MemberTarget &target, bool mute)

@@ -42,18 +42,17 @@ struct MemberMenuEntry
     std::function<void()> trigger;
 };
 
-// Runs a menu of the panel at a position in the list, and releases it; an empty one is not shown. With a control, it
-// counts as a dialog until the chosen entry has run. Anything can die meanwhile.
-void execMemberMenu(QWidget *panel, BasePopupControl *control, const QAbstractItemView *list, QPoint pos,
-                    const std::vector<MemberMenuEntry> &entries);
+// Runs the menu of the list's current member, and releases it; an empty one is not shown. The chosen entry finds that
+// member current again, and is dropped when the member has left or shownId, the panel's own, has changed. With a
+// control, the menu counts as a dialog until the entry has run. Anything can die meanwhile.
+void execMemberMenu(QWidget *panel, BasePopupControl *control, const VyrEngine::ClusterID &shownId,
+                    QAbstractItemView *list, QPoint pos, const std::vector<MemberMenuEntry> &entries);
 
 // Calls next with whether the class's privacy lets the signed-in user send a friend request: at once, or when the
 // course record has come. Not at all for a non-member, without that record, or once the context is gone.
 void withAddFriendRight(QObject *context, const MemberTarget &target, const std::function<void(bool allowed)> &next);
 
 QString aliasOrDisplayName(const QString &alias, const VyrEngine::UserInfo &user); // Plain text.
-
-bool hasRoomForTeacher(const MemberTarget &target); // By the record, for the lists may show another class by now.
 
 void requestMemberMute(const MemberTarget &target, bool mute);
 

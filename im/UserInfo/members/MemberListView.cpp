@@ -46,18 +46,6 @@ VyrEngine::ClusterMemberInfoPtr currentMember(const QAbstractItemView *list)
     return list ? memberAt(list->currentIndex()) : nullptr;
 }
 
-bool selectMember(QAbstractItemView *list, quint64 uid)
-{
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        const QModelIndex index = list->model()->index(row, 0);
-        if (const auto member = memberAt(index); member && member->id() == uid) {
-            list->setCurrentIndex(index);
-            return true;
-        }
-    }
-    return false;
-}
-
 void openAliasEditor(QAbstractItemView *list)
 {
     if (!currentMember(list))

@@ -18,7 +18,6 @@ int memberListHeight(int rows, int padding = MemberListPadding);        // Of 32
 void setMemberListSize(QAbstractItemView *list, int width, int height); // Fixes the list and its viewport.
 
 VyrEngine::ClusterMemberInfoPtr currentMember(const QAbstractItemView *list); // Null without a list or a current row.
-bool selectMember(QAbstractItemView *list, quint64 uid); // Makes its row the current one; false when it has none.
 
 // The alias editor of the current row. Both accept a null list.
 void openAliasEditor(QAbstractItemView *list);
