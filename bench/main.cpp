@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStringListModel>
 
@@ -98,6 +99,11 @@ Yardstick yardstick(QSize size)
     QStringList names;
     for (const auto &member : world().record(Sample::Class)->members())
         names.append(member->nickname().isEmpty() ? world().user(member->id())->nickname() : member->nickname());
+
+    // The application's style sheet would slow the stock view down, and so flatter the ratios.
+    const QString styleSheet = qApp->styleSheet();
+    qApp->setStyleSheet({});
+    const auto restore = qScopeGuard([&] { qApp->setStyleSheet(styleSheet); });
 
     QStringListModel model;
     QListView view;

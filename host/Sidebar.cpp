@@ -73,6 +73,7 @@ Sidebar::Sidebar(QWidget *parent)
     auto *footer = new QHBoxLayout;
     footer->setContentsMargins(16, 10, 12, 12);
     footer->addWidget(m_meetingMode);
+    footer->addStretch();
     footer->addWidget(youthMode);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 1, 0);

@@ -214,7 +214,7 @@ void ContactsEngine::requestAddClusterMembers(const ClusterID &id, const std::ma
     changeCluster("requestAddClusterMembers", id, {variantList(uids)}, [this, id, uids](World::Cluster &) {
         for (const quint64 uid : uids) {
             if (!world().member(id, uid))
-                world().addMember(id, uid, ClusterMemberInfo::LessonNone);
+                world().addMember(id, uid, ClusterMemberInfo::LessonStudent);
         }
         emit addClusterMember(id, uids);
     });

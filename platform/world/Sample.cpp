@@ -9,7 +9,6 @@ namespace {
 constexpr auto AsTeacher = ClusterMemberInfo::LessonTeacher;
 constexpr auto AsStudent = ClusterMemberInfo::LessonStudent;
 constexpr auto AsAuditor = ClusterMemberInfo::LessonAuditor;
-constexpr auto NoLessons = ClusterMemberInfo::LessonNone;
 
 struct Person
 {
@@ -137,14 +136,14 @@ void addClasses(World &world, int classSize)
 void addGroups(World &world)
 {
     world.addCluster(Group, "Science Fair").notice = "Posters go to print on Friday. Bring your own tape.";
-    world.addOwner(Group, Owner, NoLessons);
+    world.addOwner(Group, Owner, AsTeacher);
     for (const quint64 uid : {Teacher, Student, Friend, Stranger, LongName})
-        world.addMember(Group, uid, NoLessons);
+        world.addMember(Group, uid, AsStudent);
 
     world.addCluster(UnnamedGroup, {});
-    world.addOwner(UnnamedGroup, Friend, NoLessons);
+    world.addOwner(UnnamedGroup, Friend, AsTeacher);
     for (const quint64 uid : {Owner, Teacher, Student})
-        world.addMember(UnnamedGroup, uid, NoLessons);
+        world.addMember(UnnamedGroup, uid, AsStudent);
 }
 
 QString pupilName(int number)
@@ -178,7 +177,7 @@ void fillWithPupils(World &world, const ClusterID &id, int size)
         const quint64 uid = FirstPupil + number;
         if (!world.user(uid))
             world.addUser(uid, pupilName(number), QString::number(13900000000 + number));
-        World::Member &member = world.addMember(id, uid, id.type() == ClusterTypeCourse ? AsStudent : NoLessons);
+        World::Member &member = world.addMember(id, uid, AsStudent);
         if (number % 3 == 2)
             member.nickname = QStringLiteral("%1 (seat %2)").arg(pupilName(number)).arg(number + 1);
     }
