@@ -73,8 +73,8 @@ private slots:
     {
         const QTemporaryDir folder;
         QProcess lupdate;
-        lupdate.start(LUPDATE, {"-silent", "-I", SOURCE_DIR "/im/UserInfo", SOURCE_DIR "/im/UserInfo", "-ts",
-                                folder.filePath("module_en.ts")});
+        const QString library = QStringLiteral(SOURCE_DIR "/im/UserInfo");
+        lupdate.start(LUPDATE, {"-silent", "-I", library, library, "-ts", folder.filePath("module_en.ts")});
         QVERIFY(lupdate.waitForFinished(120000));
         QCOMPARE(lupdate.readAllStandardError(), ""); // It warns of a tr() that it cannot place.
         const Catalogue found = readCatalogue(folder.filePath("module_en.ts"));
