@@ -32,8 +32,9 @@ struct Options
     bool help;
 };
 
-// Read before the application exists, since the options decide which platform it runs on.
-std::optional<Options> parseOptions(int argc, char **argv)
+// Read before the application exists, since the options decide which platform it runs on. On a bad option, says what
+// is wrong in error.
+std::optional<Options> parseOptions(int argc, char **argv, QString &error)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -46,8 +47,14 @@ std::optional<Options> parseOptions(int argc, char **argv)
         {"screenshots", {}, "dir"},
         QCommandLineOption("help"),
     });
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty())
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
         return {};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().constFirst());
+        return {};
+    }
 
     const QHash<QString, quint64> viewers{{"owner", Sample::Owner},
                                           {"teacher", Sample::Teacher},
@@ -55,10 +62,21 @@ std::optional<Options> parseOptions(int argc, char **argv)
                                           {"outsider", Sample::Outsider}};
     const Options options{viewers.value(parser.value("as")), parser.value("members").toInt(),
                           parser.value("screenshots"), parser.isSet("help")};
-    const bool valid = options.viewer != 0 && options.classSize >= Sample::MinimumClassSize
-                       && options.classSize <= LargestClass
-                       && parser.isSet("screenshots") != options.screenshotFolder.isEmpty();
-    return valid ? std::optional(options) : std::nullopt;
+    if (options.viewer == 0)
+        error = QStringLiteral("Unknown user for --as: %1").arg(parser.value("as"));
+    else if (options.classSize < Sample::MinimumClassSize || options.classSize > LargestClass)
+        error =
+            QStringLiteral("--members takes a number from %1 to %2").arg(Sample::MinimumClassSize).arg(LargestClass);
+    else if (parser.isSet("screenshots") && options.screenshotFolder.isEmpty())
+        error = QStringLiteral("--screenshots takes a folder");
+    return error.isEmpty() ? std::optional(options) : std::nullopt;
+}
+
+// Qt would abort with a message about its platform plugin.
+bool hasDisplay()
+{
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+           || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
 int render(const Options &options)
@@ -80,13 +98,23 @@ int render(const Options &options)
 
 int main(int argc, char **argv)
 {
-    const auto options = parseOptions(argc, argv);
-    if (!options || options->help) {
-        std::fputs(Usage, options ? stdout : stderr);
-        return options ? EXIT_SUCCESS : UsageError;
+    QString error;
+    const auto options = parseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(error), Usage);
+        return UsageError;
+    }
+    if (options->help) {
+        std::fputs(Usage, stdout);
+        return EXIT_SUCCESS;
     }
 
     const bool headless = !options->screenshotFolder.isEmpty();
+    if (!headless && !hasDisplay()) {
+        std::fputs("There is no display to open the window on. --screenshots DIR renders the screens to files.\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
     if (headless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);

@@ -45,7 +45,7 @@ private slots:
         QVERIFY(!pickAvatar(owner, owner, MakeAvatarWidget::UserAvatar, "Photo"));
     }
 
-    void aCallbackBoxReportsEscapeOnceAndNeverToADeadContext()
+    void aCallbackBoxReportsEscapeOrItsFrameOnceAndNeverToADeadContext()
     {
         Fixture f;
         QList<Box::StandardButton> answers;
@@ -57,11 +57,17 @@ private slots:
         QCOMPARE(answers, {Box::Cancel});
         QTRY_VERIFY(!box);
 
+        QPointer framed(Box::create(f.window, "Title", "Text", Box::Yes | Box::No, Box::Yes));
+        framed->open(f.window, record);
+        framed->close(); // As the close button of a window manager's frame does.
+        QCOMPARE(answers, QList({Box::Cancel, Box::No}));
+        QTRY_VERIFY(!framed);
+
         auto context = std::make_unique<QObject>();
         Box::warning(f.window, "Title", "Late", context.get(), record);
         context.reset();
         click(visibleWindow<VyrMessageBox>()->button(Box::Ok));
-        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.size(), 2);
         QCOMPARE(f.log.filter("Late").size(), 2);
         QTRY_VERIFY(!f.window->findChild<VyrMessageBox *>());
     }
