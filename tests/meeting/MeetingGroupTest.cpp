@@ -325,6 +325,28 @@ private slots:
         QCOMPARE(p.list()->model()->rowCount(), 6);
     }
 
+    void aSearchFollowsTheMembersWhoComeAndGo()
+    {
+        Panel p(forDrawer(), Owner);
+        const auto showsNoResults = [&] { return child(p.widget, "emptyLabel")->isVisible(); };
+        typeInto(p.search(), "zed");
+        QVERIFY(showsNoResults());
+
+        p.world.setAliases(Group, {{Student, "Zed"}});
+        QVERIFY(!showsNoResults());
+        QCOMPARE(p.list()->model()->rowCount(), 1);
+
+        // An alias that comes with the user's record changes a row, and no reload follows.
+        p.world.member(Group, Teacher)->nickname = "Zed too";
+        emit contactsEngine()->updateUserInfo({Teacher});
+        QCOMPARE(p.list()->model()->rowCount(), 2);
+        if (!p.isDrawer)
+            QCOMPARE(p.list()->height(), 2 * 38);
+
+        p.world.removeMembers(Group, {Student, Teacher});
+        QTRY_VERIFY(showsNoResults());
+    }
+
     void eachCardHoldsTheDrawerOnce()
     {
         Panel p(forDrawer(), Owner);

@@ -115,6 +115,10 @@ void MeetingClusterInfoDrawerWidget::setupMemberList()
 {
     m_memberModel = new ClusterMemberListModel(false, this);
     m_filterModel = new ClusterMemberListFilterModel(m_memberModel, this);
+    onRowsChanged(m_filterModel, this, [this] {
+        if (!m_filterModel->filterString().isEmpty()) // Without a search, the list shows also while it is empty.
+            showMemberPage();
+    });
     m_cardOpener = new MemberCardOpener(CardOffset, this, this);
 
     m_searchEdit = createSearchEdit(tr("Search cluster members"), this);
@@ -161,6 +165,11 @@ void MeetingClusterInfoDrawerWidget::updateDisplay()
 void MeetingClusterInfoDrawerWidget::search(const QString &text)
 {
     m_filterModel->setFilterString(text);
+    showMemberPage();
+}
+
+void MeetingClusterInfoDrawerWidget::showMemberPage()
+{
     m_stackedWidget->setCurrentIndex(m_filterModel->rowCount() > 0 ? ListPage : NoResultsPage);
 }
 

@@ -48,6 +48,7 @@ private:
     void setupMemberList();
     void updateDisplay();
     void search(const QString &text);
+    void showMemberPage();
     MeetingGroupActions groupActions();
 
     VyrTextLineEdit *m_nameEdit = nullptr;

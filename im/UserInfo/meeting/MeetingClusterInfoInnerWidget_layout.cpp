@@ -181,7 +181,7 @@ QLayout *MeetingClusterInfoInnerWidget::createMemberSection()
 
     m_memberModel = new ClusterMemberListModel(true, this);
     m_filterModel = new ClusterMemberListFilterModel(m_memberModel, this);
-    connect(m_filterModel, &QAbstractItemModel::modelReset, this, &Page::onModelReset);
+    onRowsChanged(m_filterModel, this, [this] { onModelReset(); });
     m_cardOpener = new MemberCardOpener(CardOffset, nullptr, this);
 
     m_searchEdit = createSearchEdit(tr("Search cluster members"), this);

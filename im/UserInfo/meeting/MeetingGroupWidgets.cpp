@@ -59,6 +59,13 @@ QStackedWidget *createMemberPages(QWidget *list, const QString &noResultsText, Q
     return pages;
 }
 
+void onRowsChanged(QAbstractItemModel *model, QObject *context, const std::function<void()> &changed)
+{
+    QObject::connect(model, &QAbstractItemModel::modelReset, context, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, context, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, context, changed);
+}
+
 void showName(QLineEdit *edit, const VyrEngine::ClusterInfo &group, bool owner, const QString &ownerPlaceholder)
 {
     QString name = group.name();

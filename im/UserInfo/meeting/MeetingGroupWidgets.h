@@ -4,6 +4,8 @@
 #include <VyrCommonEngine.h>
 #include <VyrWidgets.h>
 
+#include <functional>
+
 class QStackedWidget;
 
 namespace MeetingGroupWidgets {
@@ -17,6 +19,10 @@ QFrame *createLine(const QString &styleSheet, QWidget *parent);
 VyrTextLineEdit *createNameEdit(int maximumWidth, int height, QWidget *parent);
 VyrSearchLineEdit *createSearchEdit(const QString &placeholder, QWidget *parent);
 QStackedWidget *createMemberPages(QWidget *list, const QString &noResultsText, QWidget *parent);
+
+// Calls changed() whenever the rows of the model change: on a reload, and when an edited row comes into the search or
+// drops out of it, which needs no reload.
+void onRowsChanged(QAbstractItemModel *model, QObject *context, const std::function<void()> &changed);
 
 // A name that the owner is just typing stays.
 void showName(QLineEdit *edit, const VyrEngine::ClusterInfo &group, bool owner, const QString &ownerPlaceholder);
