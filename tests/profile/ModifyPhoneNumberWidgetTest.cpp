@@ -153,6 +153,7 @@ private slots:
         QCOMPARE(f.dialog->childAt(edit->mapTo(f.dialog, QPoint(276, 20))), f.part("hideShowPwdBtn"));
         f.press("hideShowPwdBtn");
         QCOMPARE(edit->displayText(), edit->text());
+        QVERIFY(!edit->testAttribute(Qt::WA_InputMethodEnabled));
         f.press("hideShowPwdBtn");
         QVERIFY(!edit->displayText().contains('~'));
     }

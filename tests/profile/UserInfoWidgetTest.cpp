@@ -18,9 +18,13 @@ private slots:
         Fixture f;
         const UserInfoWidget floating(nullptr, 0, FloatDisplay);
         QCOMPARE(floating.size(), QSize(380, 481));
+        QCOMPARE(floating.windowFlags() & ~Qt::Window, Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        QVERIFY(floating.objectName().isEmpty());
         QCOMPARE(child<QLineEdit>(&floating, "nicknameEdit")->text(), "Helen Carter");
 
+        QCOMPARE(UserInfoWidget(nullptr, 0, InsetDisplay, true).objectName(), "userInfoWidget_inset_wihte");
         auto *embedded = f.embed(new UserInfoWidget);
+        QCOMPARE(embedded->objectName(), "userInfoWidget_inset");
         QCOMPARE(child<QLineEdit>(embedded, "nicknameEdit")->text(), "");
         embedded->saveBeforeClose();
         QCOMPARE(f.boxes, QStringList());

@@ -105,6 +105,7 @@ void ModifyPhoneNumberWidget::initEyeButton()
     connect(m_eyeButton, &QToolButton::clicked, this, [this] {
         const auto mode = m_passwordEdit->echoMode() == QLineEdit::Normal ? QLineEdit::Password : QLineEdit::Normal;
         m_passwordEdit->setEchoMode(mode);
+        m_passwordEdit->setAttribute(Qt::WA_InputMethodEnabled, false); // Setting the echo mode turns it on again.
         m_eyeButton->setStyleSheet(eyeStyle(mode));
     });
 }

@@ -124,7 +124,7 @@ bool UserInfoWidget::saveNickname()
             m_bSavedOnClose = false;
         return false;
     }
-    qInfo() << "save my nickname " << m_form->editedNickname();
+    qInfo().noquote().nospace() << "save my nickname " << m_form->editedNickname();
     m_form->sendNickname(m_webProxyEngine);
     return true;
 }

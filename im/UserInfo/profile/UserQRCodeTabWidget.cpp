@@ -183,16 +183,19 @@ void UserQRCodeTabWidget::updateZenLink()
     QLabel *label = m_ui->zenLinkLabel;
     const int lineWidth = label->width() - 34;
     const QString head = m_linkHead.arg(elided(label, coreEngine()->getNickname(), 50));
-    label->setText(QStringLiteral("<font color=#808080>%1</font><br>"
-                                  "<font color=#009265>%2</font><br>"
-                                  "<font color=#808080>%3</font>")
-                       .arg(escaped(elided(label, head, 2 * lineWidth)), escaped(elided(label, m_pageUrl, lineWidth)),
-                            escaped(m_linkTail)));
+    // Each piece is escaped once it is cut, and filled in whole, so nothing in it is read as a place marker.
+    const QString grey = QStringLiteral("<font color=#808080>%1</font>");
+    const QString green = QStringLiteral("<font color=#009265>%1</font>");
+    const QString lineBreak = QStringLiteral("<br>");
+    label->setText(grey.arg(escaped(elided(label, head, 2 * lineWidth))) + lineBreak
+                   + green.arg(escaped(elided(label, m_pageUrl, lineWidth))) + lineBreak
+                   + grey.arg(escaped(m_linkTail)));
 }
 
 void UserQRCodeTabWidget::updateQrCode(QString url)
 {
     m_pageUrl = std::move(url);
+    m_qrCode = QPixmap(); // Data that cannot be read would otherwise leave the last invitation's code behind.
     m_qrCode.loadFromData(VyrUtils::genQrCode(m_pageUrl, 1, Qt::black));
     showSharp(m_ui->qrCodeLabel, stretched(m_qrCode, deviceSize(m_ui->qrCodeLabel)));
     updateZenLink();
