@@ -145,8 +145,10 @@ private slots:
         QTest::newRow("refused") << WebReply::withBody(R"({"error_info":{"errno":104,"error":"no"}})")
                                  << "networkError=0, errorNo=104, errorString=no";
         QTest::newRow("no JSON") << WebReply::withBody("<html>") << "errorNo=0";
+        QTest::newRow("errno as text") << WebReply::withBody(R"({"error_info":{"errno":"1"}})") << "errorNo=0";
         QTest::newRow("data") << WebReply::withBody(R"({"error_info":{"errno":1},"data":[1003]})") << "data error:";
         QTest::newRow("network") << WebReply::droppedConnection() << "errorNo=-1";
+        QTest::newRow("HTTP error") << WebReply::httpError(500, R"({"error_info":{"errno":1}})") << "errorNo=-1";
     }
 
     void anAliasThatWasNotSavedLeavesItsRow()

@@ -54,6 +54,7 @@ bool aliasesWereSaved(QNetworkReply *networkReply)
 ClusterMemberListModel::ClusterMemberListModel(bool /*innerPage*/, QObject *parent)
     : QAbstractListModel(parent)
 {
+    qRegisterMetaType<ItemType>("ClusterMemberListModel::ItemType");
     for (const auto signal :
          {&ContactsEngine::updateClusterOwner, &ContactsEngine::signalAddCluster, &ContactsEngine::signalDelCluster})
         connect(contactsEngine(), signal, this, &ClusterMemberListModel::onUpdateClusterOwner);
@@ -77,6 +78,7 @@ void ClusterMemberListModel::resetMembers()
 {
     beginResetModel();
     m_rows.clear();
+    m_rowOfUid.clear();
     if (const auto info = validClusterInfo(m_clusterId))
         loadRows(*info);
     endResetModel();
@@ -93,7 +95,9 @@ void ClusterMemberListModel::loadRows(const ClusterInfo &info)
     std::vector<quint64> uids;
     uids.reserve(members.size());
     m_rows.reserve(members.size());
+    m_rowOfUid.reserve(int(members.size()));
     for (ClusterMemberInfoPtr &member : members) {
+        m_rowOfUid.insert(member->id(), int(m_rows.size()));
         uids.push_back(member->id());
         m_rows.push_back({MemberRowItem, std::move(member)});
     }
@@ -108,10 +112,7 @@ int ClusterMemberListModel::teacherCount() const
 
 int ClusterMemberListModel::rowOfMember(quint64 uid) const
 {
-    int row = std::max(0, rowCount() - 1);
-    while (row > 0 && m_rows[row].member->id() != uid)
-        --row;
-    return row;
+    return m_rowOfUid.value(uid, 0);
 }
 
 int ClusterMemberListModel::rowCount(const QModelIndex & /*parent*/) const
@@ -201,15 +202,14 @@ void ClusterMemberListModel::onUpdateUserInfo(const std::vector<quint64> &users)
 
 void ClusterMemberListModel::refreshRowOf(quint64 uid)
 {
-    const auto row =
-        std::find_if(m_rows.begin(), m_rows.end(), [uid](const MemberItem &item) { return item.member->id() == uid; });
-    if (row == m_rows.end())
+    const auto row = m_rowOfUid.constFind(uid);
+    if (row == m_rowOfUid.cend())
         return;
 
     const auto aliases = aliasesOf({uid});
     if (const auto alias = aliases.find(uid); alias != aliases.end()) {
         m_aliases[uid] = alias->second;
-        const QModelIndex changed = index(int(row - m_rows.begin()));
+        const QModelIndex changed = index(*row);
         emit dataChanged(changed, changed);
     }
 }

@@ -3,6 +3,7 @@
 #include "MemberRoles.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 
 #include <map>
 
@@ -52,6 +53,7 @@ private:
 
     VyrEngine::ClusterID m_clusterId;
     std::vector<MemberItem> m_rows;
+    QHash<quint64, int> m_rowOfUid; // So that a notice finds its row without a walk. A member is listed once.
     std::map<quint64, QString> m_aliases;
     int m_roleFilter = AllMembers;
 };
