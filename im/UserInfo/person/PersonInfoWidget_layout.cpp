@@ -76,7 +76,9 @@ QBoxLayout *PersonInfoWidget::createSetLayout()
                                           &PersonInfoWidget::saveNicknameInCluster);
     m_nicknameInClusterEdit->setObjectName(QStringLiteral("nicknameInClusterEdit"));
 
-    return vbox({m_muteRow, 8, widgetWith(hbox({m_aliasGrid, Stretch()}), this)}, {0, 0, 0, 8});
+    QBoxLayout *column = vbox({m_muteRow, 8, widgetWith(hbox({m_aliasGrid, Stretch()}), this)}, {0, 0, 0, 8});
+    column->setAlignment(Qt::AlignLeft);
+    return column;
 }
 
 AliasEdit *PersonInfoWidget::addAliasRow(int row, const QString &caption, const QString &hint, const QString &prompt,
@@ -103,7 +105,9 @@ QBoxLayout *PersonInfoWidget::createInfoLayout()
     QGridLayout *grid = createRowGrid();
     m_profileRows = new ProfileRows(this, grid, {tr("Mobile"), tr("Gender"), tr("Age"), tr("Location")});
     m_profileRows->addSignatureRow(tr("User Tips"), signature);
-    return vbox({widgetWith(hbox({grid, Stretch()}), this, "contentWidget")}, {0, 8, 0, 0});
+    QBoxLayout *column = vbox({widgetWith(hbox({grid, Stretch()}), this, "contentWidget")}, {0, 8, 0, 0});
+    column->setAlignment(Qt::AlignLeft);
+    return column;
 }
 
 QBoxLayout *PersonInfoWidget::createBottomLayout()

@@ -73,7 +73,9 @@ QBoxLayout *SchoolPersonInfoWidget::createSetLayout()
     QWidget *aliasRow = widgetWith(hbox({m_aliasGrid, Stretch()}), this);
     aliasRow->setFixedWidth(PageWidth);
 
-    return vbox({m_qrCodeRow, m_muteRow, 8, aliasRow}, {0, 0, 0, 8});
+    QBoxLayout *column = vbox({m_qrCodeRow, m_muteRow, 8, aliasRow}, {0, 0, 0, 8});
+    column->setAlignment(Qt::AlignLeft);
+    return column;
 }
 
 QBoxLayout *SchoolPersonInfoWidget::createInfoLayout()
@@ -93,7 +95,9 @@ QBoxLayout *SchoolPersonInfoWidget::createInfoLayout()
 
     QWidget *content = widgetWith(hbox({grid, Stretch()}), this, "contentWidget");
     content->setFixedWidth(PageWidth);
-    return vbox({content}, {0, 10, 0, 0});
+    QBoxLayout *column = vbox({content}, {0, 10, 0, 0});
+    column->setAlignment(Qt::AlignLeft);
+    return column;
 }
 
 QBoxLayout *SchoolPersonInfoWidget::createBottomLayout()
