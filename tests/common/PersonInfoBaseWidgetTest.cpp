@@ -5,6 +5,7 @@
 #include <VyrCommon.h>
 #include <VyrWidgets.h>
 
+#include <QGridLayout>
 #include <QTimer>
 
 namespace {
@@ -24,7 +25,9 @@ public:
     void saveBeforeClose() override { onSave(); }
 
     using PersonInfoBaseWidget::closeWidget;
+    using PersonInfoBaseWidget::createLeftLabel;
     using PersonInfoBaseWidget::getRoleTypeInCluster;
+    using PersonInfoBaseWidget::setGridLayoutLineVisible;
     using PersonInfoBaseWidget::showLoading;
     using PersonInfoBaseWidget::stopLoading;
 
@@ -139,6 +142,37 @@ private slots:
         QCOMPARE(stopped.count(), 1);
         child<QTimer>(&card, "busyGuard")->setInterval(1);
         QTRY_COMPARE(stopped.count(), 2);
+    }
+
+    void aGridRowHidesAndShowsAsAWhole()
+    {
+        Fixture f;
+        Card card(InsetDisplay);
+        QWidget rows;
+        auto *grid = new QGridLayout(&rows);
+        QWidgetList cells;
+        for (int row = 0; row < 3; ++row) {
+            cells << card.createLeftLabel("Caption") << card.createLeftLabel("Value", 90);
+            grid->addWidget(cells[2 * row], row, 0);
+            grid->addWidget(cells[2 * row + 1], row, 1);
+        }
+        rows.show();
+        const auto shown = [&] {
+            QVector<bool> visible;
+            for (const QWidget *cell : std::as_const(cells))
+                visible << cell->isVisible();
+            return visible;
+        };
+        QCOMPARE(cells[0]->width(), 70);
+        QCOMPARE(cells[1]->width(), 90);
+
+        QWidget stranger;
+        Card::setGridLayoutLineVisible(grid, &stranger, false);
+        QCOMPARE(shown(), QVector<bool>(6, true));
+        Card::setGridLayoutLineVisible(grid, cells[5], false);
+        QCOMPARE(shown(), QVector<bool>({true, true, true, true, false, false}));
+        Card::setGridLayoutLineVisible(grid, cells[4], true);
+        QCOMPARE(shown(), QVector<bool>(6, true));
     }
 
     void roles()
