@@ -40,6 +40,12 @@ MeetingUserInfoWidget::MeetingUserInfoWidget(QWidget *parent, WidgetDisplayType 
     }
 }
 
+MeetingUserInfoWidget::~MeetingUserInfoWidget()
+{
+    // An open location list hides while the children are destroyed, after this card's own members are gone.
+    disconnect(m_locationSelector, nullptr, this, nullptr);
+}
+
 void MeetingUserInfoWidget::init()
 {
     initUi();

@@ -28,6 +28,7 @@ class USERINFO_EXPORT MeetingUserInfoWidget : public PersonInfoBaseWidget
 
 public:
     explicit MeetingUserInfoWidget(QWidget *parent = nullptr, WidgetDisplayType type = InsetDisplay);
+    ~MeetingUserInfoWidget() override;
 
     void updatePersonDetails() override;
     void saveBeforeClose() override;

@@ -46,6 +46,12 @@ UserInfoWidget::UserInfoWidget(QWidget *parent, quint64 clusterId, WidgetDisplay
     }
 }
 
+UserInfoWidget::~UserInfoWidget()
+{
+    // An open location list hides while the children are destroyed, after this card's own members are gone.
+    disconnect(m_locationSelector, nullptr, this, nullptr);
+}
+
 void UserInfoWidget::init()
 {
     initUi();

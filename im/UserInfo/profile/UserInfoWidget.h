@@ -29,6 +29,7 @@ class USERINFO_EXPORT UserInfoWidget : public PersonInfoBaseWidget
 public:
     explicit UserInfoWidget(QWidget *parent = nullptr, quint64 clusterId = 0, WidgetDisplayType type = InsetDisplay,
                             bool white = false);
+    ~UserInfoWidget() override;
 
     void setFromClusterId(quint64 clusterId) override;
     void updatePersonDetails() override;
