@@ -197,6 +197,21 @@ private slots:
         QVERIFY(card->isVisible());
     }
 
+    void aFloatingCardClosesOnlyAfterADeletion()
+    {
+        Fixture f;
+        const auto card = floatingCard(Friend);
+        f.answerNextBox(QMessageBox::No);
+        click(child(card, "delBtn"));
+        QVERIFY(card && card->isVisible());
+
+        f.answerNextBox(QMessageBox::Yes);
+        click(child(card, "delBtn"));
+        QTRY_VERIFY(!card);
+        f.settle();
+        QVERIFY(!f.world.friends.contains(Friend));
+    }
+
     void addFriendGuards_data()
     {
         QTest::addColumn<quint64>("viewer");
