@@ -253,6 +253,7 @@ private slots:
         f.settle();
         QVERIFY(!spinner->isVisible());
         QCOMPARE(page(card), QStringList({"Male", "1990-08-01", "31    Leo", "China, Beijing", " <b>Hi</b>"}));
+        QCOMPARE(f.log.filter("<b>Hi</b>"), QStringList()); // The signature is the user's own business.
     }
 
     void theSignatureEndsAt100CharactersAndNoBirthdayIsInvented()

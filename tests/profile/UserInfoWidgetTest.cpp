@@ -97,6 +97,8 @@ private slots:
         QCOMPARE(ask(), QVariantList({-1, int(QNetworkReply::InternalServerError)}));
         QCOMPARE(idle.size(), 3);
         QCOMPARE(f.boxes, QStringList());
+        for (const QVariantList &sent : f.world.requests("checkChangeAuth"))
+            QCOMPARE(f.log.filter(QUrlQuery(sent.first().toString()).queryItemValue("sign")), QStringList());
     }
 };
 
