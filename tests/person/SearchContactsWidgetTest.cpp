@@ -123,6 +123,27 @@ private slots:
         QCOMPARE(shownResult(page), "Amélie Laurent");
     }
 
+    void aLateKeyGivesWayToWhatWasAskedSince()
+    {
+        Fixture f;
+        auto *page = f.embed(new SearchContactsWidget);
+        auto *hub = ImSignalObject::instance();
+        const QString penFriend = f.world.users[Sample::PenFriend].inviteKey;
+        f.world.hold("requestGetUserInfoBySecretKey");
+        emit hub->menuSearchUserBySecretKey(penFriend);
+        page->reset("13800001006");
+        QTRY_COMPARE(shownResult(page), "Lucas Meyer");
+        f.world.releaseAll();
+        f.settle();
+        QCOMPARE(shownResult(page), "Lucas Meyer");
+
+        emit hub->menuSearchUserBySecretKey(f.world.users[Sample::Stranger].inviteKey);
+        emit hub->menuSearchUserBySecretKey(penFriend);
+        f.world.releaseAll();
+        QTRY_COMPARE(shownResult(page), "Amélie Laurent");
+        QCOMPARE(f.world.requests("requestSearchUser"), Requests({{2, "13800001006"}, {2, "0033-612345678"}}));
+    }
+
     void theInvitationCardsAskForTheirTabs()
     {
         Fixture f;

@@ -81,14 +81,17 @@ void SearchContactsWidget::reset(const QString &telephone)
 
 void SearchContactsWidget::onTextChanged()
 {
+    m_keyLookUpIsLatest = false;
     m_pages->setCurrentIndex(BlankPage);
     m_searchBtn->setEnabled(isSearchable(m_zoneEdit->text(), m_phoneEdit->text()));
 }
 
 void SearchContactsWidget::onSearch()
 {
-    if (!m_phoneEdit->text().isEmpty())
-        searchAccount(loginAccount(m_zoneEdit->text(), m_phoneEdit->text()));
+    if (m_phoneEdit->text().isEmpty())
+        return;
+    m_keyLookUpIsLatest = false;
+    searchAccount(loginAccount(m_zoneEdit->text(), m_phoneEdit->text()));
 }
 
 void SearchContactsWidget::onSearchResponse(uint respCode, quint64 id, quint64 privacyFlags)
@@ -119,12 +122,16 @@ void SearchContactsWidget::searchBySecretKey(const QString &key)
     if (key.isEmpty())
         return;
     m_phoneEdit->clearFocus();
+    ++m_keyLookUps;
+    m_keyLookUpIsLatest = true;
     m_webProxyEngine->requestGetUserInfoBySecretKey(key);
 }
 
 void SearchContactsWidget::onGetUserInfoBySecretKey(const QJsonObject &jsonDataObject, int networkError, int errorNo,
                                                     const QString & /*errorString*/)
 {
+    // The service answers in the order of the questions, so only the last answer can be the latest question's.
+    const bool latest = --m_keyLookUps == 0 && m_keyLookUpIsLatest;
     if (!succeeded(networkError, errorNo)) {
         warn(this, this,
              errorNo == ErrorKeyExpired ? tr("QR Code or Zen link has expired")
@@ -132,7 +139,7 @@ void SearchContactsWidget::onGetUserInfoBySecretKey(const QJsonObject &jsonDataO
         return;
     }
     const QString telephone = jsonDataObject.value(QLatin1String("telephone")).toString();
-    if (!telephone.isEmpty())
+    if (latest && !telephone.isEmpty())
         searchAccount(telephone);
 }
 

@@ -57,4 +57,9 @@ private:
     UserInfoWidget *m_ownCard = nullptr;
     PersonInfoWidget *m_personCard = nullptr;
     VyrEngine::WebProxyEngine *m_webProxyEngine = nullptr;
+
+    // A key is looked up on the service, and the user may search or type on meanwhile. The answer finds its user only
+    // while it answers the latest question.
+    int m_keyLookUps = 0;
+    bool m_keyLookUpIsLatest = false;
 };
