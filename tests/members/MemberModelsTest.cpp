@@ -106,6 +106,11 @@ private slots:
         QCOMPARE(changes[0][0].toModelIndex(), rowOf(model, Student));
         QCOMPARE(resets.count(), 0);
 
+        f.world.eraseMembers(Class, {Student}); // Unannounced: the engine no longer answers her alias.
+        emit contactsEngine()->updateUserInfo({Student});
+        QCOMPARE(aliasOf(model, Student), "Mimi");
+        QCOMPARE(changes.count(), 1);
+
         users.push_back(10);
         emit AvatarManager::instance().userAvatarChanged(users);
         QTRY_COMPARE(resets.count(), 1);
