@@ -71,7 +71,7 @@ private:
     void initVoiceRow();
     QCustomLineEdit *createDigitsEdit(const char *objectName, const QString &placeholder, const QString &pattern);
     QWidget *createInputFrame(QLayout *content);
-    void setCurrentStyle(QWidget *widget, const QString &style, bool atOnce);
+    static void setCurrentStyle(QWidget *widget, const QString &style, bool atOnce);
     void disposeCustomLineEditHighLight(QCustomLineEdit *edit, QWidget *frame);
 
     void requestCheckPassword(const QString &password);

@@ -223,12 +223,13 @@ void ModifyPhoneNumberWidget::setCurrentStyle(QWidget *widget, const QString &st
         repolish(widget);
 }
 
-// The edit has no border of its own: the frame, by default its parent, shows its focus.
+// The edit has no border of its own: the frame, by default its parent, shows its focus. The edit is the context and
+// the dialog stays out of it, since a closing completer hands the focus back while the dialog's children are destroyed.
 void ModifyPhoneNumberWidget::disposeCustomLineEditHighLight(QCustomLineEdit *edit, QWidget *frame)
 {
     if (!edit)
         return;
-    connect(edit, &QCustomLineEdit::focus, this, [this, edit, frame](bool focused) {
+    connect(edit, &QCustomLineEdit::focus, edit, [edit, frame](bool focused) {
         const auto style =
             focused ? QStringLiteral("QWidget_MainColorBorder_zentrio") : QStringLiteral("QWidget_Input");
         if (QWidget *target = frame ? frame : edit->parentWidget())
