@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWidgetAction>
@@ -120,8 +121,18 @@ void VyrLocationSelector::showPopup()
 void VyrLocationSelector::hidePopup()
 {
     QCustomComboBox::hidePopup();
-    if (std::exchange(m_popupShown, false))
+    if (!std::exchange(m_popupShown, false))
+        return;
+    if (m_hiding) // Its window is closing and may be dying, with whoever follows the signal: it is said later or never.
+        QMetaObject::invokeMethod(this, &VyrLocationSelector::signalHidePop, Qt::QueuedConnection);
+    else
         emit signalHidePop();
+}
+
+void VyrLocationSelector::hideEvent(QHideEvent *event)
+{
+    const QScopedValueRollback hiding(m_hiding, true);
+    QCustomComboBox::hideEvent(event); // Which hides the popup.
 }
 
 VyrDateEdit::VyrDateEdit(QWidget *parent)

@@ -4,6 +4,7 @@
 #include <VyrWidgets.h>
 #include <WebProxyEngine.h>
 
+#include <QAbstractItemView>
 #include <QListWidget>
 
 using namespace VyrEngine;
@@ -64,6 +65,35 @@ private slots:
         QVERIFY(!edit->date().isValid());
         edit->clearFocus();
         QCOMPARE(edit->text(), "");
+    }
+
+    void aLocationPickerSaysNothingToTheWindowThatDiesUnderIt()
+    {
+        Fixture f;
+        struct Card : QWidget
+        {
+            explicit Card(bool &dying)
+                : dying(dying)
+            {
+            }
+            ~Card() override { dying = true; }
+            bool &dying;
+        };
+        bool dying = false;
+        int closings = 0;
+        auto *card = new Card(dying);
+        auto *selector = new VyrLocationSelector(card);
+        connect(selector, &VyrLocationSelector::signalHidePop, card, [&] { closings += dying ? 100 : 1; });
+        card->show();
+
+        click(selector);
+        QTRY_VERIFY(selector->view()->isVisible());
+        QTest::keyClick(selector->view(), Qt::Key_Escape);
+        QCOMPARE(closings, 1);
+        click(selector);
+        QTRY_VERIFY(selector->view()->isVisible());
+        delete card;
+        QCOMPARE(closings, 1);
     }
 
     void aDialogHostEndsWhenItsCentreCloses()

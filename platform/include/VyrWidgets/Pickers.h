@@ -61,8 +61,12 @@ signals:
     void signalShowPop();
     void signalHidePop();
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     bool m_popupShown = false;
+    bool m_hiding = false;
 };
 
 // A date typed as yyyy-MM-dd or picked from a calendar. It can hold no date; only a nullable one lets the user
