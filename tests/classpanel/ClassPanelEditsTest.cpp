@@ -52,6 +52,11 @@ private slots:
             click(edit);
             QVERIFY(edit->hasFocus());
             edit->clearFocus();
+            click(edit);
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, edit == f.nameEdit() ? "y" : "r"); // Put back as it was.
+            edit->clearFocus();
         }
 
         for (QLineEdit *edit : {f.nameEdit(), f.aliasEdit()}) {

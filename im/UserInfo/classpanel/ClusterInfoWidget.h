@@ -162,6 +162,7 @@ private:
     void updateDisplay(bool updateAvatar);
     void showClass(const VyrEngine::ClusterInfo &cluster, bool updateAvatar);
     void showOwnAlias(const VyrEngine::ClusterInfo &cluster);
+    static QString shownAlias(const VyrEngine::ClusterMemberInfo &me); // Or the display name standing in for it.
     void showBrief(const QString &brief);
     void showRoleControls(const VyrEngine::ClusterInfo &cluster);
     void showCourseAttr(const VyrEngine::ClusterInfo &cluster, std::optional<quint32> mask);

@@ -198,12 +198,16 @@ void ClusterInfoWidget::showClass(const ClusterInfo &cluster, bool updateAvatar)
 void ClusterInfoWidget::showOwnAlias(const ClusterInfo &cluster)
 {
     const auto me = cluster.getMember(ownUid());
-    if (!me)
-        return;
-    if (!me->nickname().isEmpty())
-        showUnlessEdited(m_aliasEdit, me->nickname());
-    else if (const auto user = contactsEngine()->getUserInfo(ownUid(), false))
-        showUnlessEdited(m_aliasEdit, user->displayName());
+    if (const QString alias = me ? shownAlias(*me) : QString(); !alias.isEmpty())
+        showUnlessEdited(m_aliasEdit, alias);
+}
+
+QString ClusterInfoWidget::shownAlias(const ClusterMemberInfo &me)
+{
+    if (!me.nickname().isEmpty())
+        return me.nickname();
+    const auto user = contactsEngine()->getUserInfo(ownUid(), false);
+    return user ? user->displayName() : QString();
 }
 
 void ClusterInfoWidget::showBrief(const QString &brief)

@@ -30,13 +30,16 @@ enum ClusterInfoWidget::CourseEditField : int {
 
 namespace {
 
-// Ends an edit, and answers its text if the user changed it. What an untouched field shows may be cut, or stand in
-// for an empty value.
-std::optional<QString> takeEdit(QLineEdit *edit)
+// Ends an edit, and answers its text if the user changed what the field showed. That may be cut to the field's length,
+// hold doubled blanks, or stand in for an empty value, and is saved only when it was changed: also a field that was
+// typed in and then put back as it was sends nothing.
+std::optional<QString> takeEdit(QLineEdit *edit, const QString &shown)
 {
     const bool edited = edit->isModified() && !edit->isReadOnly();
     edit->setModified(false);
-    return edited ? std::optional(edit->text().simplified()) : std::nullopt;
+    if (!edited || edit->text() == shown.left(edit->maxLength()))
+        return std::nullopt;
+    return edit->text().simplified();
 }
 
 } // namespace
@@ -48,8 +51,8 @@ void ClusterInfoWidget::editCourse(const ClusterID &id, CourseEditField field, c
 
 void ClusterInfoWidget::onNameChanged()
 {
-    const auto name = takeEdit(m_clusterNameEdit);
     const auto cluster = contactsEngine()->getClusterInfo(m_clusterId, 0);
+    const auto name = takeEdit(m_clusterNameEdit, cluster ? cluster->name() : QString());
     if (!name || !cluster)
         return;
     if (name->isEmpty() || *name == cluster->name())
@@ -60,9 +63,9 @@ void ClusterInfoWidget::onNameChanged()
 
 void ClusterInfoWidget::onMyNiceNameChanged()
 {
-    const auto alias = takeEdit(m_aliasEdit);
     const auto cluster = contactsEngine()->getClusterInfo(m_clusterId, 0);
     const auto me = cluster ? cluster->getMember(ownUid()) : nullptr;
+    const auto alias = takeEdit(m_aliasEdit, me ? shownAlias(*me) : QString());
     if (!alias || !me)
         return;
 
