@@ -26,6 +26,19 @@ QStringList switches(const QWidget *panel, bool (QCheckBox::*state)() const)
     return texts;
 }
 
+// "changeable/shown" of the switches on the management page, whether it is open or not.
+QString managementSwitches(const QWidget *panel)
+{
+    const QWidget *page = child(panel, "managementPage");
+    int shown = 0;
+    int changeable = 0;
+    for (const QCheckBox *box : page->findChildren<QCheckBox *>()) {
+        shown += box->isVisibleTo(page);
+        changeable += box->isVisibleTo(page) && box->isEnabled();
+    }
+    return QStringLiteral("%1/%2").arg(changeable).arg(shown);
+}
+
 QStringList headers(const QWidget *panel)
 {
     QStringList texts;
@@ -51,19 +64,22 @@ private slots:
         QTest::addColumn<QString>("controls");
         QTest::addColumn<bool>("nameEditable");
         QTest::addColumn<bool>("aliasEditable");
+        QTest::addColumn<QString>("switches"); // On the management page: changeable/shown.
 
         QTest::newRow("owner") << Sample::Owner << Sample::Class << "shareBtn dissolveBtn qrRow managementRow addBtn"
-                               << true << true;
+                               << true << true << "5/5";
         QTest::newRow("teacher") << Sample::Teacher << Sample::Class
-                                 << "shareBtn quitClusterBtn qrRow managementRow addBtn" << false << true;
-        QTest::newRow("student") << Sample::Student << Sample::Class << "quitClusterBtn" << false << true;
+                                 << "shareBtn quitClusterBtn qrRow managementRow addBtn" << false << true << "0/5";
+        QTest::newRow("student") << Sample::Student << Sample::Class << "quitClusterBtn" << false << true << "0/1";
         QTest::newRow("teacher of a closed class that nobody may quit")
-            << Sample::Teacher << Sample::OtherClass << "shareBtn qrRow managementRow" << false << true;
-        QTest::newRow("student of that class") << Sample::Student << Sample::OtherClass << "" << false << false;
-        QTest::newRow("student of a teaching class") << Sample::Student << Sample::TeachingClass << "" << false << true;
+            << Sample::Teacher << Sample::OtherClass << "shareBtn qrRow managementRow" << false << true << "0/5";
+        QTest::newRow("student of that class")
+            << Sample::Student << Sample::OtherClass << "" << false << false << "0/1";
+        QTest::newRow("student of a teaching class")
+            << Sample::Student << Sample::TeachingClass << "" << false << true << "0/1";
         QTest::newRow("owner of a teaching class")
             << Sample::Owner << Sample::TeachingClass << "shareBtn dissolveBtn qrRow managementRow addBtn" << false
-            << true;
+            << true << "5/5";
     }
 
     void eachRoleGetsItsControls()
@@ -78,6 +94,7 @@ private slots:
         QTEST(visibleAmong(f.panel, all).join(' '), "controls");
         QTEST(!f.nameEdit()->isReadOnly(), "nameEditable");
         QTEST(!f.aliasEdit()->isReadOnly(), "aliasEditable");
+        QTEST(managementSwitches(f.panel), "switches");
         QCOMPARE(child<VyrProfilePhotoWidget>(f.panel)->isEdit(), viewer == Sample::Owner);
         QCOMPARE(f.box("Mute all Students")->isVisible(), viewer != Sample::Student);
         QCOMPARE(f.box("Allow for adding friends")->isVisible(), viewer == Sample::Student);

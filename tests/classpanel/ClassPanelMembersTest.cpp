@@ -6,10 +6,18 @@ using namespace VyrEngine;
 
 namespace {
 
-void clickMember(const QWidget *panel, quint64 uid)
+// Answers the row's top-left corner on the screen.
+QPoint clickMember(const QWidget *panel, quint64 uid)
 {
     const auto [view, point] = PanelFixture::rowOf(panel, uid);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+    return view->mapToGlobal(view->visualRect(view->indexAt(point)).topLeft());
+}
+
+// The card lies left of the point it was given, reaching over it by its shadow.
+int cardPointX(const QWidget *card)
+{
+    return card->x() + card->width() - 15;
 }
 
 QWidgetList cards()
@@ -38,10 +46,10 @@ private slots:
         QTRY_COMPARE(drawer->width(), 308);
         QCOMPARE(child<QLineEdit>(drawer, "schoolNameEdit")->text(), "Riverside Academy");
 
-        clickMember(drawer, Sample::Stranger);
+        const QPoint row = clickMember(drawer, Sample::Stranger);
         QTRY_VERIFY(visibleWindow<PersonInfoWidget>());
         const QPointer card = visibleWindow<PersonInfoWidget>();
-        QVERIFY(card->geometry().center().x() < drawer->mapToGlobal(QPoint(0, 0)).x());
+        QCOMPARE(cardPointX(card), row.x() - 24);
 
         f.onNextDialog([](QWidget *dialog) { click(child(dialog, "okBtn")); });
         click(child(card, "addFriendBtn"));
@@ -61,11 +69,12 @@ private slots:
         const Hold other = f.panel->holdPop(); // A second release would take this one's count.
         QCOMPARE(child<QTimer>(f.panel, "clickTimer")->interval(), 200);
         clickMember(f.panel, Sample::Teacher);
-        clickMember(f.panel, Sample::Owner);
+        const QPoint row = clickMember(f.panel, Sample::Owner);
         clickMember(f.panel, Sample::Stranger); // In another list, and so dropped.
         QTRY_VERIFY(visibleWindow<PersonInfoBaseWidget>());
         QCOMPARE(cards().size(), 1);
         QCOMPARE(cards().first()->metaObject()->className(), "UserInfoWidget");
+        QCOMPARE(cardPointX(cards().first()), row.x()); // A page does not shift the point as a drawer does.
         QCOMPARE(popCount(f.panel), 2);
 
         cards().first()->close();
