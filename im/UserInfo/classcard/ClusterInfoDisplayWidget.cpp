@@ -193,20 +193,14 @@ void ClusterInfoDisplayWidget::getSchoolSettingInfo()
 void ClusterInfoDisplayWidget::getSchoolSettingFinished(qulonglong schoolId, int networkError, int errorNo,
                                                         const QString &errorString)
 {
-    if (schoolId != getSchoolId())
-        return;
-    if (succeeded(networkError, errorNo))
+    if (schoolSettingsArrived(this, getSchoolId(), schoolId, networkError, errorNo, errorString))
         getSchoolSettingInfo();
-    else
-        retrySchoolSettings(this, schoolId, errorNo, errorString);
 }
 
 void ClusterInfoDisplayWidget::onGetSchoolInfo(const QByteArray &replyJsonData, int networkError, int errorNo,
                                                const QString & /*errorString*/)
 {
-    if (!succeeded(networkError, errorNo)) {
-        warn(this, this, WebProxyError::convertGetSchoolAuthInfoError(networkError, errorNo));
-    } else if (const auto name = schoolNameInReply(replyJsonData, getSchoolId())) {
+    if (const auto name = schoolNameAnswer(this, nullptr, replyJsonData, networkError, errorNo, getSchoolId())) {
         m_schoolName = *name;
         m_schoolNameEdit->setText(m_schoolName);
     }

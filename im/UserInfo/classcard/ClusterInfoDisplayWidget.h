@@ -90,6 +90,7 @@ private:
     void warnUnavailable();
 
     MemberMenuEntry menuEntry(MemberAction action);
+    void tryAddFriend(const MemberTarget &target); // Unless the class's privacy forbids it.
     std::optional<MemberTarget> menuTarget() const;
 
     VyrProfilePhotoWidget *m_avatarWidget = nullptr;

@@ -94,10 +94,15 @@ void ClusterInfoDisplayWidget::onMenuShareCard()
 
 void ClusterInfoDisplayWidget::onMenuAddFriend()
 {
-    const auto target = menuTarget();
-    if (refusedInYouthMode(this, tr("You are currently in youth mode and cannot use this function")) || !target)
+    if (refusedInYouthMode(this, tr("You are currently in youth mode and cannot use this function")))
         return;
-    withAddFriendRight(this, *target, [this, id = target->clusterId, uid = target->member->id()](bool allowed) {
+    if (const auto target = menuTarget())
+        tryAddFriend(*target);
+}
+
+void ClusterInfoDisplayWidget::tryAddFriend(const MemberTarget &target)
+{
+    withAddFriendRight(this, target, [this, id = target.clusterId, uid = target.member->id()](bool allowed) {
         if (id != m_clusterId)
             return;
         if (allowed)

@@ -1,8 +1,11 @@
 #include "School.h"
 
+#include "common/Dialogs.h"
 #include "common/UserInfoGlobal.h"
+#include "popup/BasePopupControl.h"
 
 #include <VyrCourseEngine.h>
+#include <WebProxyEngine.h>
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -40,4 +43,25 @@ void retrySchoolSettings(QObject *context, quint64 schoolId, int errorNo, const 
         Org::SchoolSettingManager::getInstance()->getShoolSettingInfo(schoolId);
     });
     timer->start(RetryMsecs);
+}
+
+bool schoolSettingsArrived(QObject *context, quint64 wantedSchoolId, quint64 loadedSchoolId, int networkError,
+                           int errorNo, const QString &errorString)
+{
+    if (loadedSchoolId != wantedSchoolId)
+        return false;
+    if (succeeded(networkError, errorNo))
+        return true;
+    retrySchoolSettings(context, loadedSchoolId, errorNo, errorString);
+    return false;
+}
+
+std::optional<QString> schoolNameAnswer(QWidget *owner, BasePopupControl *control, const QByteArray &json,
+                                        int networkError, int errorNo, quint64 schoolId)
+{
+    if (succeeded(networkError, errorNo))
+        return schoolNameInReply(json, schoolId);
+    const Hold hold = control ? control->holdPop() : Hold();
+    warn(owner, owner, WebProxyError::convertGetSchoolAuthInfoError(networkError, errorNo));
+    return std::nullopt;
 }

@@ -5,6 +5,9 @@
 
 #include <optional>
 
+class BasePopupControl;
+class QWidget;
+
 // By the class's record, which is looked up when null, else by the course engine; 0 when neither knows.
 quint64 schoolIdOf(const VyrEngine::ClusterID &id, const VyrEngine::ClusterInfoPtr &cluster = nullptr);
 
@@ -24,3 +27,13 @@ std::shared_ptr<Org::SchoolSettingInfo> schoolSettings(quint64 schoolId, Widget 
 
 // Logs a failed load and starts another a little later, unless the context dies first.
 void retrySchoolSettings(QObject *context, quint64 schoolId, int errorNo, const QString &errorString);
+
+// Whether a load that has ended brought the settings of the wanted school, so that they can be read now. A failed load
+// of them is retried as above; another school's load is none of the caller's business.
+bool schoolSettingsArrived(QObject *context, quint64 wantedSchoolId, quint64 loadedSchoolId, int networkError,
+                           int errorNo, const QString &errorString);
+
+// The school's name from a whole answer to requestGetSchoolAuthInfo(), as schoolNameInReply() reads it. A failed
+// request gives none, and a warning box on the owner says why; with a control, the box counts as one of its dialogs.
+std::optional<QString> schoolNameAnswer(QWidget *owner, BasePopupControl *control, const QByteArray &json,
+                                        int networkError, int errorNo, quint64 schoolId);

@@ -76,6 +76,14 @@ OpenCourseInfoPtr readOpenCourse(const QJsonObject &data, quint64 courseId, quin
     return course;
 }
 
+OpenCourseFetchReply OpenCourseFetchReply::read(QNetworkReply *reply, quint64 courseId, quint64 viewer)
+{
+    OpenCourseFetchReply fetched{SignedFormRequest::readApi(reply), nullptr};
+    if (const QJsonObject data = fetched.result.root.value(QLatin1String("data")).toObject(); !data.isEmpty())
+        fetched.course = readOpenCourse(data, courseId, viewer);
+    return fetched;
+}
+
 OpenCourseInfoPtr localOpenCourse(const VyrEngine::ClusterInfo &group, quint64 courseId,
                                   const VyrEngine::CourseInfoPtr &course)
 {

@@ -1,9 +1,12 @@
 // What is known of an open course: the service's account of it for an outsider, the local class for a member.
 #pragma once
 
+#include "common/SignedFormRequest.h"
+
 #include <VyrCourseEngine.h>
 
 class QJsonObject;
+class QNetworkReply;
 
 struct OpenMemberInfo
 {
@@ -36,6 +39,15 @@ using OpenCourseInfoPtr = std::shared_ptr<OpenCourseInfo>;
 
 // Reads the "data" of the service's reply, and has the members' avatars fetched.
 OpenCourseInfoPtr readOpenCourse(const QJsonObject &data, quint64 courseId, quint64 viewer);
+
+// The service's answer to getOpenCourseInfos. A failure may come with a course too.
+struct OpenCourseFetchReply
+{
+    static OpenCourseFetchReply read(QNetworkReply *reply, quint64 courseId, quint64 viewer);
+
+    SignedFormRequest::Reply result;
+    OpenCourseInfoPtr course; // Null unless "data" is an object with content.
+};
 
 // The course record may be null.
 OpenCourseInfoPtr localOpenCourse(const VyrEngine::ClusterInfo &group, quint64 courseId,

@@ -183,23 +183,17 @@ void OpenCourseInfoWidget::getSchoolSettingFinished(qulonglong schoolId, int net
     const quint64 ownSchoolId = m_targetCourse->schoolUid != 0
                                     ? m_targetCourse->schoolUid
                                     : CourseEngine::instance()->getSchoolId(m_targetCourse->courseId);
-    if (schoolId != ownSchoolId)
-        return;
-    if (succeeded(networkError, errorNo))
+    if (schoolSettingsArrived(this, ownSchoolId, schoolId, networkError, errorNo, errorString))
         getSchoolSettingInfo();
-    else
-        retrySchoolSettings(this, schoolId, errorNo, errorString);
 }
 
 void OpenCourseInfoWidget::onGetSchoolInfo(const QByteArray &replyJsonData, int networkError, int errorNo,
                                            const QString & /*errorString*/)
 {
-    if (!succeeded(networkError, errorNo)) {
-        const Hold hold = holdPop();
-        warn(this, this, WebProxyError::convertGetSchoolAuthInfoError(networkError, errorNo));
-        return;
-    }
-    if (const auto name = m_targetCourse ? schoolNameInReply(replyJsonData, m_targetCourse->schoolUid) : std::nullopt) {
+    // Asked for by the target, whose school an answer must name; a popup stays open under the box.
+    const quint64 schoolId = m_targetCourse ? m_targetCourse->schoolUid : 0;
+    const auto name = schoolNameAnswer(this, this, replyJsonData, networkError, errorNo, schoolId);
+    if (name && m_targetCourse) {
         m_schoolName = *name;
         updateDisplay();
     }

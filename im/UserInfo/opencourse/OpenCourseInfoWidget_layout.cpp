@@ -26,27 +26,43 @@ int heightAroundBody(OpenCourseInfoWidget::Mode mode)
     return mode == OpenCourseInfoWidget::Popup ? 198 : 231;
 }
 
+// Rules for names that no widget here carries are the host's, and have no effect on the card.
 constexpr char CardStyle[] =
     "OpenCourseInfoWidget QWidget#innerWidget{background: #FFFFFF;border: none;border-radius: 4px;}"
     "OpenCourseInfoWidget{background: white;}"
-    "OpenCourseInfoWidget QListView {background: #FFFFFF;border: none;"
-    "border-bottom-left-radius: 3px;border-bottom-right-radius: 3px;}"
-    "OpenCourseInfoWidget QScrollArea {background: #FFFFFF;border: none;"
-    "border-bottom-left-radius: 3px;border-bottom-right-radius: 3px;}"
+    "OpenCourseInfoWidget QListView {background: #FFFFFF;border: none;border-bottom-left-radius: 3px;"
+    "border-bottom-right-radius: 3px;}"
+    "OpenCourseInfoWidget QScrollArea {background: #FFFFFF;border: none;border-bottom-left-radius: 3px;"
+    "border-bottom-right-radius: 3px;}"
+    "OpenCourseInfoWidget VyrTextLineEdit#nameEdit{border: none;font-size: 16px;font-weight: 500;color: #FFFFFF;"
+    "border-radius: 2px;}"
+    "OpenCourseInfoWidget VyrTextLineEdit#nameEdit:focus{border: 1px solid #7F8193;}"
     "OpenCourseInfoWidget QPushButton#shareBtn{background: transparent;border: none;"
     "image: url(':/im/images/userinfo/share_normal.svg');}"
     "OpenCourseInfoWidget QPushButton#shareBtn:hover{image: url(':/im/images/userinfo/share_pressed.svg');}"
     "OpenCourseInfoWidget QPushButton#shareBtn:pressed{image: url(':/im/images/userinfo/share_pressed.svg');}"
-    "OpenCourseInfoWidget QLabel#descLabel {font-size: 12px;color: #232323;}";
+    "OpenCourseInfoWidget QGroupBox{border: none;border-top: 1px solid #E7E6E7;font-size: 14px;color: #111111;"
+    "font-weight: 500;margin-top: 23px;}"
+    "OpenCourseInfoWidget QGroupBox:title{left:-3px;subcontrol-position: top left;subcontrol-origin: margin;}"
+    "OpenCourseInfoWidget QLabel#descLabel {font-size: 12px;color: #232323;}"
+    "OpenCourseInfoWidget QLabel#valueLabel {font-size: 12px;color: #111111;}"
+    "OpenCourseInfoWidget QWidget#headerWidget {border: none;background: transparent;}"
+    "OpenCourseInfoWidget QStackedWidget {border: none;background: transparent;}"
+    "OpenCourseInfoWidget QPushButton#opBtn{background-color: #009265;border-radius: 4px;font-size: 12px;"
+    "color: #FFFFFF;}"
+    "OpenCourseInfoWidget QPushButton#opBtn:hover{background-color: #59C793;}"
+    "OpenCourseInfoWidget QPushButton#opBtn:disabled{background-color: #E1E1E1;}"
+    "OpenCourseInfoWidget QPushButton#opBtn:pressed{background-color: #2BA76B;}";
 
 constexpr char PopupStyle[] = "OpenCourseInfoWidget{border-top-left-radius:5px;border-top-right-radius:5px;"
                               "border-bottom-left-radius:5px;border-bottom-right-radius:5px;}";
 
 constexpr char ButtonStyle[] =
-    "QPushButton{background-color:#009265;color:white;border-radius:5px;font-size:13px;font-weight:400;}"
-    "QPushButton:hover{background-color:#0C8962;}"
-    "QPushButton:pressed{background-color:#00835A;}"
-    "QPushButton:disabled{background-color:#E1E1E1;color:#999999;}";
+    "QPushButton{background-color:#009265;color:white;border-radius:5px;font-size:13px;font-weight=400;}"
+    "QPushButton:hover{background-color:#0C8962;color:white;border-radius:5px;font-size:13px;font-weight=400;}"
+    "QPushButton:pressed{background-color:#00835A;color:white;border-radius:5px;font-size:13px;font-weight=400;}";
+// The rules above hold in every state, so without this a join under way would look as if it could be clicked.
+constexpr char DisabledButtonStyle[] = "QPushButton:disabled{background-color:#E1E1E1;color:#999999;}";
 
 QLabel *createListHeader(const QString &title, const char *style)
 {
@@ -201,7 +217,7 @@ void OpenCourseInfoWidget::setupButton()
 {
     m_opBtn = new QPushButton(this);
     m_opBtn->setObjectName(QStringLiteral("actionBtn"));
-    m_opBtn->setStyleSheet(QLatin1String(ButtonStyle));
+    m_opBtn->setStyleSheet(QLatin1String(ButtonStyle) + QLatin1String(DisabledButtonStyle));
     m_opBtn->setFixedSize(200, 32);
     connect(m_opBtn, &QPushButton::clicked, this, &OpenCourseInfoWidget::onClickOpBtn);
 }

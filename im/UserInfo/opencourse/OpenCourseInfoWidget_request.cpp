@@ -47,14 +47,14 @@ void OpenCourseInfoWidget::requestOpenCourse(QObject *context, quint64 courseId,
         {{"login_uid", QString::number(uid)}},
     };
     SignedFormRequest::postApi(form, context, [courseId, timeStamp, uid, callback](QNetworkReply *networkReply) {
-        const SignedFormRequest::Reply reply = SignedFormRequest::readApi(networkReply);
-        if (const QJsonObject data = reply.root.value(QLatin1String("data")).toObject(); !data.isEmpty()) {
-            const OpenCourseInfoPtr course = readOpenCourse(data, courseId, uid);
+        const auto reply = OpenCourseFetchReply::read(networkReply, courseId, uid);
+        if (reply.course) {
             // What came with a failure can be shown, but must not make a quick retry look like a success.
-            course->fetchTime = reply.ok() ? timeStamp : 0;
-            m_mapOpenCourse[courseId] = course;
+            reply.course->fetchTime = reply.result.ok() ? timeStamp : 0;
+            m_mapOpenCourse[courseId] = reply.course;
         }
-        reply.logFailure();
-        callback(reply.networkError, reply.errorNo == ServiceErrorNo ? CallerErrorNo : reply.errorNo);
+        reply.result.logFailure();
+        const int errorNo = reply.result.errorNo;
+        callback(reply.result.networkError, errorNo == ServiceErrorNo ? CallerErrorNo : errorNo);
     });
 }
