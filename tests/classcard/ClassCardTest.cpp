@@ -189,6 +189,23 @@ private slots:
         QTRY_VERIFY(visibleTexts(p.card).contains("Riverside Academy"));
     }
 
+    void theSchoolLineTakesOnlyItsSchoolsName()
+    {
+        Page p(Student);
+        p.world.hold("requestGetSchoolAuthInfo");
+        p.select(Class);
+        auto *web = child<VyrEngine::WebProxyEngine>(p.card);
+        const auto answer = [&](const char *json) {
+            emit web->getSchoolAuthInfoFinished(json, 0, 1, {});
+            return child<QLineEdit>(p.card, "schoolName")->text();
+        };
+        QCOMPARE(answer(R"({"SID":9001,"name":"By number"})"), "");
+        QCOMPARE(answer(R"({"SID":"9002","name":"Another school"})"), "");
+        QCOMPARE(answer(R"({"name":"No school"})"), "");
+        QCOMPARE(answer("<html>"), "");
+        QCOMPARE(answer(R"({"SID":"9001","name":"<b>Riverside</b>"})"), "<b>Riverside</b>");
+    }
+
     void lateAnswersAreDropped()
     {
         Page p(Owner);

@@ -9,7 +9,9 @@
 #include <VyrWidgets.h>
 #include <WebProxyEngine.h>
 
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QToolTip>
 
 using Card = OpenCourseInfoWidget;
@@ -291,6 +293,25 @@ private slots:
             f.settle();
             QCOMPARE(card->size(), QSize(378, height));
             QCOMPARE(child<QScrollArea>(card)->height(), height - 231);
+        }
+    }
+
+    void aPopupOpensBesideThePointOnTheScreen()
+    {
+        Fixture f(Sample::Outsider);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint nearTheRight(screen.right() - 100, screen.top() + 10);
+        const std::pair<QPoint, QPoint> pointsAndCorners[] = {
+            {screen.topLeft() + QPoint(10, 10), screen.topLeft() + QPoint(10, 10)},
+            {nearTheRight, nearTheRight - QPoint(365, 15)},
+        };
+        for (const auto &[point, corner] : pointsAndCorners) {
+            fetch(f);
+            QCursor::setPos(point);
+            Card::popup(Sample::OpenCourse.id(), point, nullptr);
+            QWidget *host = f.window->findChildren<Card *>().last()->window();
+            QCOMPARE(host->pos(), corner);
+            host->close();
         }
     }
 

@@ -91,6 +91,7 @@ QWidget *ClusterInfoDisplayWidget::setupHeader()
     m_nameEdit->setReadOnly(true);
 
     m_schoolNameEdit = new VyrTextLineEdit(this);
+    m_schoolNameEdit->setObjectName(QStringLiteral("schoolName"));
     m_schoolNameEdit->setStyleSheet(
         QStringLiteral("border:0px solid red;color:#99999999;background: transparent;font-size:14px;font-weight:400;"));
     m_schoolNameEdit->setMaximumWidth(180);
