@@ -126,9 +126,13 @@ private slots:
         p.select(Class);
         QCOMPARE(bar->value(), 100);
         p.world.cluster(TeachingClass)->brief = QString(400, 'w');
+        p.world.cluster(TeachingClass)->name = QString(60, 'n');
         p.select(TeachingClass);
         QCOMPARE(bar->value(), 0);
         QVERIFY(child<VyrBriefLabel>(p.card)->text().endsWith("w…"));
+        auto *name = child<QLineEdit>(p.card, "className");
+        QVERIFY(name->isReadOnly());
+        QCOMPARE(name->text(), QString(40, 'n'));
     }
 
     void buttons_data()
@@ -151,6 +155,8 @@ private slots:
         Page p(viewer, Class); // Nothing of this one may stay.
         p.select(id);
         QTEST(p.buttons(), "shown");
+        // The name gives way to the share icon.
+        QCOMPARE(child(p.card, "className")->maximumWidth(), p.buttons().contains("Share Class") ? 175 : 190);
     }
 
     void aChatWithAnotherClassDropsTheLastSchool()
