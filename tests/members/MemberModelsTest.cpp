@@ -72,6 +72,22 @@ private slots:
         QCOMPARE(model.rowOfMember(Outsider), 0);
     }
 
+    void everyMemberIsFoundInItsRow()
+    {
+        Fixture f(Owner, NamedMembers);
+        // Uids that share their low bits, so that they all look for their row in the same place first.
+        const auto crowded = [](quint64 n) { return n << 20 | 7; };
+        for (quint64 n = 1; n <= 300; ++n)
+            f.world.addMember(Class, crowded(n), VyrEngine::ClusterMemberInfo::LessonStudent);
+        Model model(false, nullptr);
+        model.setClusterId(Class);
+        const Uids uids = uidsIn(model);
+        QCOMPARE(uids.size(), NamedMembers + 300);
+        for (int row = 0; row < uids.size(); ++row)
+            QCOMPARE(model.rowOfMember(uids[row]), row);
+        QCOMPARE(model.rowOfMember(crowded(301)), 0);
+    }
+
     void followsOnlyItsOwnGroup()
     {
         Fixture f(Student, Sample::MinimumClassSize);

@@ -78,9 +78,9 @@ void ClusterMemberListModel::resetMembers()
 {
     beginResetModel();
     m_rows.clear();
-    m_rowOfUid.clear();
     if (const auto info = validClusterInfo(m_clusterId))
         loadRows(*info);
+    m_rowIndex.rebuild(m_rows);
     endResetModel();
 }
 
@@ -95,9 +95,7 @@ void ClusterMemberListModel::loadRows(const ClusterInfo &info)
     std::vector<quint64> uids;
     uids.reserve(members.size());
     m_rows.reserve(members.size());
-    m_rowOfUid.reserve(int(members.size()));
     for (ClusterMemberInfoPtr &member : members) {
-        m_rowOfUid.insert(member->id(), int(m_rows.size()));
         uids.push_back(member->id());
         m_rows.push_back({MemberRowItem, std::move(member)});
     }
@@ -112,7 +110,7 @@ int ClusterMemberListModel::teacherCount() const
 
 int ClusterMemberListModel::rowOfMember(quint64 uid) const
 {
-    return m_rowOfUid.value(uid, 0);
+    return std::max(0, m_rowIndex.find(m_rows, uid));
 }
 
 int ClusterMemberListModel::rowCount(const QModelIndex & /*parent*/) const
@@ -202,16 +200,47 @@ void ClusterMemberListModel::onUpdateUserInfo(const std::vector<quint64> &users)
 
 void ClusterMemberListModel::refreshRowOf(quint64 uid)
 {
-    const auto row = m_rowOfUid.constFind(uid);
-    if (row == m_rowOfUid.cend())
+    const int row = m_rowIndex.find(m_rows, uid);
+    if (row < 0)
         return;
 
     const auto aliases = aliasesOf({uid});
     if (const auto alias = aliases.find(uid); alias != aliases.end()) {
         m_aliases[uid] = alias->second;
-        const QModelIndex changed = index(*row);
+        const QModelIndex changed = index(row);
         emit dataChanged(changed, changed);
     }
+}
+
+void ClusterMemberListModel::RowIndex::rebuild(const std::vector<MemberItem> &rows)
+{
+    size_t size = 8;
+    while (size < rows.size() + rows.size() / 2)
+        size *= 2;
+    m_slots.assign(size, -1);
+    for (int row = 0; row < int(rows.size()); ++row) {
+        // A member listed twice keeps the later row.
+        size_t slot = slotOf(rows[row].member->id());
+        while (m_slots[slot] >= 0 && rows[m_slots[slot]].member->id() != rows[row].member->id())
+            slot = (slot + 1) % m_slots.size();
+        m_slots[slot] = row;
+    }
+}
+
+int ClusterMemberListModel::RowIndex::find(const std::vector<MemberItem> &rows, quint64 uid) const
+{
+    if (m_slots.empty())
+        return -1;
+    for (size_t slot = slotOf(uid); m_slots[slot] >= 0; slot = (slot + 1) % m_slots.size()) {
+        if (rows[m_slots[slot]].member->id() == uid)
+            return m_slots[slot];
+    }
+    return -1;
+}
+
+size_t ClusterMemberListModel::RowIndex::slotOf(quint64 uid) const
+{
+    return qHash(uid) & (m_slots.size() - 1);
 }
 
 const ClusterMemberListModel::MemberItem *ClusterMemberListModel::itemAt(const QModelIndex &index) const

@@ -3,7 +3,6 @@
 #include "MemberRoles.h"
 
 #include <QAbstractListModel>
-#include <QHash>
 
 #include <map>
 
@@ -46,6 +45,20 @@ private slots:
     void onUpdateUserInfo(const std::vector<quint64> &users);
 
 private:
+    // The rows by member. Every avatar that arrives is a notice, so finding its row must not walk the list. A table
+    // of row numbers costs a list of 10,000 members 64 KB, a tenth of what a hash node for each would.
+    class RowIndex
+    {
+    public:
+        void rebuild(const std::vector<MemberItem> &rows);
+        int find(const std::vector<MemberItem> &rows, quint64 uid) const; // -1 when no row holds the member.
+
+    private:
+        size_t slotOf(quint64 uid) const;
+
+        std::vector<int> m_slots; // Row numbers; -1 for a free slot. A third of them at least is free.
+    };
+
     void loadRows(const VyrEngine::ClusterInfo &info);
     void refreshRowOf(quint64 uid);
     const MemberItem *itemAt(const QModelIndex &index) const;
@@ -53,7 +66,7 @@ private:
 
     VyrEngine::ClusterID m_clusterId;
     std::vector<MemberItem> m_rows;
-    QHash<quint64, int> m_rowOfUid; // So that a notice finds its row without a walk. A member is listed once.
+    RowIndex m_rowIndex;
     std::map<quint64, QString> m_aliases;
     int m_roleFilter = AllMembers;
 };
