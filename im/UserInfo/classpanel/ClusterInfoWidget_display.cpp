@@ -2,7 +2,6 @@
 #include "ClusterInfoWidget.h"
 
 #include "common/CourseRecord.h"
-#include "common/Dialogs.h"
 #include "common/Membership.h"
 #include "common/Text.h"
 #include "members/ClusterMemberListModel.h"
@@ -110,21 +109,14 @@ void ClusterInfoWidget::getSchoolSettingInfo()
 void ClusterInfoWidget::getSchoolSettingFinished(qulonglong schoolId, int networkError, int errorNo,
                                                  const QString &errorString)
 {
-    if (schoolId != getSchoolId())
-        return;
-    if (succeeded(networkError, errorNo))
+    if (schoolSettingsArrived(this, getSchoolId(), schoolId, networkError, errorNo, errorString))
         getSchoolSettingInfo();
-    else
-        retrySchoolSettings(this, schoolId, errorNo, errorString);
 }
 
 void ClusterInfoWidget::onGetSchoolInfo(const QByteArray &replyJsonData, int networkError, int errorNo,
                                         const QString & /*errorString*/)
 {
-    if (!succeeded(networkError, errorNo)) {
-        const Hold hold = holdPop();
-        warn(this, this, WebProxyError::convertGetSchoolAuthInfoError(networkError, errorNo));
-    } else if (const auto name = schoolNameInReply(replyJsonData, getSchoolId())) {
+    if (const auto name = schoolNameAnswer(this, this, replyJsonData, networkError, errorNo, getSchoolId())) {
         m_schoolName = *name;
         m_schoolNameEdit->setText(m_schoolName);
     }
