@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolTip>
 
@@ -231,6 +232,31 @@ private slots:
         card->setCourseInfo(nullptr);
         f.settle();
         QVERIFY(rows(card, "teacherList").isEmpty());
+    }
+
+    void theBriefOpensWholeAndReadOnly()
+    {
+        Fixture f(Sample::Outsider);
+        for (const bool dieUnderIt : {false, true}) {
+            QPointer<Card> card = embedded(f, Sample::OpenCourse);
+            f.onNextDialog([&](QWidget *dialog) {
+                QCOMPARE(popCount(card), 1);
+                QVERIFY(visibleTexts(dialog).contains("Info"));
+                auto *editor = child<PopEditWidget>(dialog);
+                QCOMPARE(editor->text(), "Six evenings under the night sky. No telescope needed.");
+                QVERIFY(child<QPlainTextEdit>(editor)->isReadOnly());
+                if (dieUnderIt)
+                    delete card;
+                else
+                    dialog->close();
+            });
+            // The label takes no clicks itself; a host's label may.
+            emit child<VyrBriefLabel>(card)->clicked();
+            f.settle();
+            if (card)
+                QTRY_COMPARE(popCount(card), 0);
+            QCOMPARE(card.isNull(), dieUnderIt);
+        }
     }
 
     void thePopupStaysUnderTheSchoolWarning()
