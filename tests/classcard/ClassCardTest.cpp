@@ -451,6 +451,11 @@ private slots:
         QCOMPARE(p.world.requests("requestDelCourseStudent"), Requests({{9001, 5001, QVariantList{"13800001003"}}}));
         QCOMPARE(p.world.requests("requestDelCourseAudit"), Requests({{9001, 5001, QVariantList{"13800001005"}}}));
         QCOMPARE(p.world.requests("requestDelCourseTeacher"), Requests({{9001, 5001, Teacher}}));
+
+        p.select(Group);
+        p.pick(Stranger, "Delete Member", QMessageBox::Yes);
+        QCOMPARE(p.world.requests("requestDeleteClusterMembers"), Requests({{var(Group), QVariantList{Stranger}}}));
+        QCOMPARE(p.world.requests("requestDelCourseStudent").size(), 1);
     }
 
     void changesRolesUpToTheTeacherLimit()
