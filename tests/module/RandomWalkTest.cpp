@@ -26,6 +26,15 @@ namespace {
 constexpr int DefaultSteps = 4000;
 constexpr int QuietSteps = 12;
 constexpr int ClosingPatienceMsecs = 30000;
+// Under the sanitizers a step takes a few milliseconds; QTest's watchdog, five minutes a function by default, would end
+// a long walk that is still well.
+constexpr int WatchdogMsecs = 300000;
+constexpr int WatchdogMsecsPerStep = 20;
+
+int walkSteps()
+{
+    return qEnvironmentVariable("WALK_STEPS", QString::number(DefaultSteps)).toInt();
+}
 
 const std::vector<ClusterID> Clusters{Sample::Class,      Sample::OtherClass, Sample::TeachingClass,
                                       Sample::OpenCourse, Sample::Group,      Sample::UnnamedGroup};
@@ -515,7 +524,7 @@ private slots:
     void walk()
     {
         const quint32 seed = qEnvironmentVariable("WALK_SEED", "1").toUInt();
-        const int steps = qEnvironmentVariable("WALK_STEPS", QString::number(DefaultSteps)).toInt();
+        const int steps = walkSteps();
         qInfo("WALK_SEED=%u WALK_STEPS=%d", seed, steps); // First, so that a crash shows it too.
 
         QRandomGenerator random(seed);
@@ -527,5 +536,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(RandomWalkTest)
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(WatchdogMsecs + qint64(WatchdogMsecsPerStep) * walkSteps()));
+    QApplication application(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi);
+    RandomWalkTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "RandomWalkTest.moc"
