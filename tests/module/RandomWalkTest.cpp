@@ -446,6 +446,9 @@ private:
     // Ends everything that is open, until nothing new has come up for a while.
     void close()
     {
+        // An editor saves on leaving it. Left in focus, it would save what this episode typed in the next one.
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
         world().releaseAll();
         hurryTimers();
         const QWidgetList windows = sideWindows(m_fixture.window);
