@@ -1,0 +1,316 @@
+// Every exported widget, destroyed while the user is in the middle of something: an editor focused and typed into, a
+// list or calendar open. QWidget's destructor hides the window and takes the focus back before it destroys the
+// children, so their signals come while the widget's own part is already gone. The sanitizers show a slot that is
+// still reached; the world shows a save that was sent on the way out.
+#include "ExportedWidgets.h"
+#include "support/Fixture.h"
+
+#include <members/MemberRoles.h>
+
+#include <VyrCommon.h>
+#include <VyrWidgets.h>
+
+#include <QAbstractAnimation>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace VyrEngine;
+
+namespace {
+
+using Factory = std::function<QWidget *(Fixture &)>;
+
+// The widget shows the class and its owner's friend, like a host that has just turned to them.
+QWidget *embedded(Fixture &f, WidgetFactory make)
+{
+    QWidget *widget = make(f.window);
+    widget->resize(f.window->size());
+    widget->show();
+    if (auto *card = qobject_cast<PersonInfoBaseWidget *>(widget)) {
+        card->setFromSchoolId(Sample::MainSchool);
+        card->setFromClusterId(Sample::Class.id());
+        card->setPersonId(Sample::Friend);
+        card->updatePersonDetails();
+    } else if (auto *course = qobject_cast<OpenCourseInfoWidget *>(widget)) {
+        course->setTarget(Sample::OpenCourse.id());
+    }
+    if (auto *drawer = qobject_cast<ClusterInfoDrawerWidget *>(widget)) {
+        drawer->drawer({f.window->mapToGlobal({400, 0}), QSize(308, 700)}, ClusterInfoDrawerWidget::Overlay);
+        if (auto *slide = drawer->findChild<QAbstractAnimation *>({}, Qt::FindDirectChildrenOnly))
+            slide->setCurrentTime(slide->duration());
+    }
+    emit ImSignalObject::instance()->selectedWith(Sample::Class);
+    emit ImSignalObject::instance()->chatWith(Sample::Class, true, false, false);
+    return widget;
+}
+
+std::vector<Factory> widgets()
+{
+    std::vector<Factory> all;
+    all.reserve(EmbeddableWidgets.size() + 4);
+    for (const WidgetFactory make : EmbeddableWidgets)
+        all.emplace_back([make](Fixture &f) { return embedded(f, make); });
+    all.emplace_back([](Fixture &) {
+        return PersonInfoWidget::showFloatWidget(Sample::Friend, {300, 100}, PosNearPoint, Sample::Class.id(), false);
+    });
+    all.emplace_back([](Fixture &f) {
+        return PersonInfoWidget::showFloatWidget(f.world.self, {300, 100}, PosNearPoint, 0, false);
+    });
+    all.emplace_back([](Fixture &) -> QWidget * { return new MeetingPersonInfoWidget(Sample::Friend, nullptr); });
+    all.emplace_back([](Fixture &) -> QWidget * { return new MeetingUserInfoWidget(nullptr, FloatDisplay); });
+    return all;
+}
+
+QByteArray nameOf(const QWidget *widget)
+{
+    QByteArray name = widget->isWindow() ? "floating " : "";
+    name += widget->metaObject()->className();
+    if (qobject_cast<const ClusterInfoDrawerWidget *>(widget))
+        name +=
+            "/" + QByteArray(widget->findChild<QWidget *>({}, Qt::FindDirectChildrenOnly)->metaObject()->className());
+    return name;
+}
+
+// What the user can be doing with a control when the widget dies: typing into an editor, or with a list, calendar
+// or drop-down open. Answers false when the control could not be used.
+bool use(QWidget *control)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        click(combo);
+        if (!combo->view()->isVisible())
+            combo->showPopup();
+        return combo->view()->isVisible();
+    }
+    if (qobject_cast<VyrCompleteLineEdit *>(control) || qobject_cast<VyrDateEdit *>(control)) {
+        control->setFocus();
+        auto *arrow = control->findChild<QToolButton *>();
+        if (arrow && arrow->isVisible())
+            click(arrow);
+        else if (!control->actions().isEmpty())
+            control->actions().first()->trigger();
+        if (QApplication::activePopupWidget())
+            return true;
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(control); edit && edit->isReadOnly())
+        return false;
+    click(control);
+    if (!control->hasFocus())
+        return false;
+    QTest::keyClick(control, Qt::Key_End);
+    QTest::keyClicks(control, "7");
+    return true;
+}
+
+QWidgetList controlsOf(const QWidget *widget)
+{
+    QWidgetList controls;
+    if (qobject_cast<const QFileDialog *>(widget))
+        return controls;
+    for (QWidget *child : widget->findChildren<QWidget *>()) {
+        if (child->isVisible() && !child->size().isEmpty() && child->window() == widget->window()
+            && (child->inherits("QLineEdit") || child->inherits("QPlainTextEdit") || child->inherits("QComboBox")))
+            controls.append(child);
+    }
+    return controls;
+}
+
+QList<QPointer<QAbstractButton>> buttonsOf(const QWidget *widget)
+{
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton *button : widget->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->isEnabled() && !button->size().isEmpty()
+            && button->window() == widget->window())
+            buttons.append(button);
+    }
+    return buttons;
+}
+
+QWidget *blockingWindow()
+{
+    return QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+}
+
+// Clicks, and runs meanwhile() inside the dialog, box or menu that the click opens. Answers whether one came.
+bool clickAndMeanwhile(const QPointer<QAbstractButton> &button, const std::function<void(QWidget *)> &meanwhile)
+{
+    bool came = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *window = blockingWindow()) {
+            poll.stop();
+            came = true;
+            meanwhile(window);
+        }
+    });
+    poll.start();
+    const QPoint centre = button->rect().center();
+    QTest::mousePress(button.data(), Qt::LeftButton, {}, centre);
+    if (button)
+        QTest::mouseRelease(button.data(), Qt::LeftButton, {}, centre);
+    return came;
+}
+
+// Requests that change something; reads do no harm on the way out.
+QStringList changesAsked(const StandIn::World &world)
+{
+    static const QRegularExpression onlyReads("^(get|download|refresh|requestGet|requestSearch|sendCard)");
+    QStringList changes;
+    for (const StandIn::Request &request : world.requests()) {
+        if (!request.name.contains(onlyReads))
+            changes.append(request.name);
+    }
+    return changes;
+}
+
+// The list and the place where the member's row shows, or none.
+std::pair<QListView *, QPoint> rowOf(const QWidget *widget, quint64 uid)
+{
+    for (QListView *view : widget->findChildren<QListView *>()) {
+        for (int row = 0; view->isVisible() && view->model() && row < view->model()->rowCount(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            if (const auto member = memberAt(index); member && member->id() == uid)
+                return {view, view->visualRect(index).center()};
+        }
+    }
+    return {};
+}
+
+// A fresh widget, in edit where it has that mode.
+QPointer<QWidget> show(Fixture &f, int widget, bool editing)
+{
+    QPointer<QWidget> shown = widgets().at(widget)(f);
+    shown->show();
+    f.settle();
+    if (editing)
+        click(child<QAbstractButton>(shown, "editBtn"));
+    activate(shown->window());
+    return shown;
+}
+
+} // namespace
+
+class DestructionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aWidgetDiesInTheMiddleOfAnEdit_data() { widgetTable(); }
+
+    void aWidgetDiesInTheMiddleOfAnEdit()
+    {
+        QFETCH(int, widget);
+        QFETCH(bool, editing);
+        for (int index = 0;; ++index) {
+            Fixture f;
+            QPointer<QWidget> shown = show(f, widget, editing);
+            const QWidgetList controls = controlsOf(shown);
+            if (index >= controls.size())
+                break;
+            QWidget *control = controls.at(index);
+            const QString what = QString("%1 \"%2\"").arg(control->metaObject()->className(), control->objectName());
+            if (!use(control))
+                continue;
+            const QStringList before = changesAsked(f.world);
+            delete shown;
+            f.settle();
+            QVERIFY2(changesAsked(f.world) == before, qPrintable(what + " sent on the way out"));
+        }
+    }
+
+    // Also while a dialog of the widget is open, or a box or a menu; and in that, the user may be typing or choosing.
+    void aWidgetDiesUnderItsDialogInTheMiddleOfAnEdit_data() { widgetTable(); }
+
+    void aWidgetDiesUnderItsDialogInTheMiddleOfAnEdit()
+    {
+        QFETCH(int, widget);
+        QFETCH(bool, editing);
+        for (int button = 0;; ++button) {
+            for (int index = -1;; ++index) {
+                Fixture f;
+                QPointer<QWidget> shown = show(f, widget, editing);
+                const auto buttons = buttonsOf(shown);
+                if (button >= buttons.size())
+                    return;
+                QString what;
+                bool usedAll = false;
+                QStringList before;
+                const bool opened = clickAndMeanwhile(buttons.at(button), [&](QWidget *window) {
+                    const QPointer alive(window);
+                    const QWidgetList controls = controlsOf(window);
+                    usedAll = index + 1 >= controls.size();
+                    if (index >= 0 && index < controls.size()) {
+                        what = QString("%1 \"%2\" in %3")
+                                   .arg(controls.at(index)->metaObject()->className(), controls.at(index)->objectName(),
+                                        window->metaObject()->className());
+                        use(controls.at(index));
+                    }
+                    before = changesAsked(f.world);
+                    delete shown;
+                    if (alive && alive->isVisible())
+                        alive->close();
+                });
+                if (!opened || usedAll)
+                    break;
+                f.settle();
+                QVERIFY2(changesAsked(f.world) == before, qPrintable(what + " sent on the way out"));
+            }
+        }
+    }
+
+    // A member's alias, typed into the row's own editor.
+    void aGroupPanelDiesInTheMiddleOfAnAlias_data()
+    {
+        QTest::addColumn<int>("widget");
+        Fixture f;
+        const std::vector<Factory> all = widgets();
+        for (int index = 0; index < int(all.size()); ++index) {
+            const std::unique_ptr<QWidget> widget(all.at(index)(f));
+            f.settle();
+            if (rowOf(widget.get(), Sample::Friend).first)
+                QTest::addRow("%s", nameOf(widget.get()).constData()) << index;
+        }
+    }
+
+    void aGroupPanelDiesInTheMiddleOfAnAlias()
+    {
+        QFETCH(int, widget);
+        Fixture f;
+        QPointer<QWidget> shown = show(f, widget, false);
+        const auto [view, point] = rowOf(shown, Sample::Friend);
+        f.pickInNextMenu("Set Class Alias");
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {}, point);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point);
+        QApplication::sendEvent(view->viewport(), &event);
+        f.settle();
+        auto *editor = view->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        typeInto(editor, "Luke");
+
+        delete shown;
+        f.settle();
+        QCOMPARE(changesAsked(f.world), QStringList());
+    }
+
+private:
+    static void widgetTable()
+    {
+        QTest::addColumn<int>("widget");
+        QTest::addColumn<bool>("editing");
+        Fixture f;
+        const std::vector<Factory> all = widgets();
+        for (int index = 0; index < int(all.size()); ++index) {
+            const std::unique_ptr<QWidget> widget(all.at(index)(f));
+            const QByteArray name = nameOf(widget.get());
+            QTest::addRow("%s", name.constData()) << index << false;
+            if (widget->findChild<QAbstractButton *>("editBtn"))
+                QTest::addRow("%s in edit", name.constData()) << index << true;
+        }
+    }
+};
+
+QTEST_MAIN(DestructionTest)
+#include "DestructionTest.moc"
