@@ -179,6 +179,16 @@ std::pair<QListView *, QPoint> rowOf(const QWidget *widget, quint64 uid)
     return {};
 }
 
+// Deletes the widget, or kicks the user out first, which closes a floating card from inside whatever is open.
+void kill(Fixture &f, const QPointer<QWidget> &shown, bool kickOut)
+{
+    if (kickOut) {
+        emit coreEngine()->signalKickout();
+        f.settle();
+    }
+    delete shown;
+}
+
 // A fresh widget, in edit where it has that mode.
 QPointer<QWidget> show(Fixture &f, int widget, bool editing)
 {
@@ -204,6 +214,7 @@ private slots:
     {
         QFETCH(int, widget);
         QFETCH(bool, editing);
+        QFETCH(bool, kickOut);
         for (int index = 0;; ++index) {
             Fixture f;
             QPointer<QWidget> shown = show(f, widget, editing);
@@ -215,7 +226,7 @@ private slots:
             if (!use(control))
                 continue;
             const QStringList before = changesAsked(f.world);
-            delete shown;
+            kill(f, shown, kickOut);
             f.settle();
             QVERIFY2(changesAsked(f.world) == before, qPrintable(what + " sent on the way out"));
         }
@@ -228,6 +239,7 @@ private slots:
     {
         QFETCH(int, widget);
         QFETCH(bool, editing);
+        QFETCH(bool, kickOut);
         for (int button = 0;; ++button) {
             for (int index = -1;; ++index) {
                 Fixture f;
@@ -249,7 +261,7 @@ private slots:
                         use(controls.at(index));
                     }
                     before = changesAsked(f.world);
-                    delete shown;
+                    kill(f, shown, kickOut);
                     if (alive && alive->isVisible())
                         alive->close();
                 });
@@ -300,14 +312,21 @@ private:
     {
         QTest::addColumn<int>("widget");
         QTest::addColumn<bool>("editing");
+        QTest::addColumn<bool>("kickOut");
         Fixture f;
         const std::vector<Factory> all = widgets();
         for (int index = 0; index < int(all.size()); ++index) {
             const std::unique_ptr<QWidget> widget(all.at(index)(f));
             const QByteArray name = nameOf(widget.get());
-            QTest::addRow("%s", name.constData()) << index << false;
-            if (widget->findChild<QAbstractButton *>("editBtn"))
-                QTest::addRow("%s in edit", name.constData()) << index << true;
+            const bool mayEdit = widget->findChild<QAbstractButton *>("editBtn");
+            for (const bool kickOut : {false, true}) {
+                if (kickOut && !widget->isWindow()) // Only a floating card answers a kick-out.
+                    continue;
+                const char *death = kickOut ? ", kicked out" : "";
+                QTest::addRow("%s%s", name.constData(), death) << index << false << kickOut;
+                if (mayEdit)
+                    QTest::addRow("%s in edit%s", name.constData(), death) << index << true << kickOut;
+            }
         }
     }
 };

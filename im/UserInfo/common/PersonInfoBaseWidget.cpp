@@ -91,7 +91,10 @@ void PersonInfoBaseWidget::closeWidget()
 
 void PersonInfoBaseWidget::onKickout()
 {
-    if (!std::exchange(m_bClosing, true)) { // The deactivation that follows must not save.
+    // The session is over, so nothing half typed is saved: neither by the deactivation that follows nor by the
+    // focus-out of an editor when the closing window hides it.
+    m_bSavedOnClose = true;
+    if (!std::exchange(m_bClosing, true)) {
         close();
         return;
     }
