@@ -166,6 +166,33 @@ QStringList changesAsked(const StandIn::World &world)
     return changes;
 }
 
+QString flatten(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<ClusterID>())
+        return QString::number(value.value<ClusterID>().id());
+    if (value.userType() == QMetaType::QVariantMap)
+        return value.toMap().keys().join(' ');
+    if (value.userType() != QMetaType::QVariantList)
+        return value.toString();
+    QStringList parts;
+    for (const QVariant &part : value.toList())
+        parts.append(flatten(part));
+    return parts.join(' ');
+}
+
+// The changes asked for that name the class or the person.
+QStringList changesAbout(const StandIn::World &world, quint64 clusterId, quint64 uid)
+{
+    const QRegularExpression ids(QString(R"(\b(%1|%2)\b)").arg(clusterId).arg(uid));
+    QStringList changes;
+    static const QRegularExpression onlyReads("^(get|download|refresh|requestGet|requestSearch|sendCard)");
+    for (const StandIn::Request &request : world.requests()) {
+        if (!request.name.contains(onlyReads) && flatten(request.args).contains(ids))
+            changes.append(request.name);
+    }
+    return changes;
+}
+
 // The list and the place where the member's row shows, or none.
 std::pair<QListView *, QPoint> rowOf(const QWidget *widget, quint64 uid)
 {
@@ -270,6 +297,46 @@ private slots:
                 f.settle();
                 QVERIFY2(changesAsked(f.world) == before, qPrintable(what + " sent on the way out"));
             }
+        }
+    }
+
+    // The host turns an embedded widget to another class and person while an edit is under way.
+    void aWidgetThatTurnsAwayKeepsWhatWasTypedToItself_data() { widgetTable(); }
+
+    void aWidgetThatTurnsAwayKeepsWhatWasTypedToItself()
+    {
+        QFETCH(int, widget);
+        QFETCH(bool, editing);
+        QFETCH(bool, kickOut);
+        if (kickOut)
+            QSKIP("Only for a widget that the host turns");
+        for (int index = 0;; ++index) {
+            Fixture f;
+            QPointer<QWidget> shown = show(f, widget, editing);
+            if (shown->isWindow())
+                QSKIP("A floating widget shows one class and person");
+            const QWidgetList controls = controlsOf(shown);
+            if (index >= controls.size())
+                break;
+            QPointer<QWidget> control = controls.at(index);
+            const QString what = QString("%1 \"%2\"").arg(control->metaObject()->className(), control->objectName());
+            if (!use(control))
+                continue;
+            if (auto *card = qobject_cast<PersonInfoBaseWidget *>(shown.data())) {
+                card->setFromClusterId(Sample::OtherClass.id());
+                card->setPersonId(Sample::Stranger);
+                card->updatePersonDetails();
+            }
+            emit ImSignalObject::instance()->selectedWith(Sample::OtherClass);
+            emit ImSignalObject::instance()->chatWith(Sample::OtherClass, true, false, false);
+            f.settle();
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            if (control)
+                control->clearFocus();
+            f.settle();
+            QVERIFY2(changesAbout(f.world, Sample::OtherClass.id(), Sample::Stranger).isEmpty(),
+                     qPrintable(what + " went to the class or person turned to"));
         }
     }
 
