@@ -144,6 +144,23 @@ private slots:
         QCOMPARE(f.world.requests("requestSearchUser"), Requests({{2, "13800001006"}, {2, "0033-612345678"}}));
     }
 
+    void aLateAnswerGivesWayToWhatWasTypedSince()
+    {
+        Fixture f;
+        auto *page = f.embed(new SearchContactsWidget);
+        f.world.hold("requestSearchUser");
+        page->reset("13800001006");
+        QTRY_COMPARE(f.world.requests("requestSearchUser").size(), 1);
+        typeInto(child<VyrSearchLineEdit>(page), "13800001007");
+        f.world.releaseAll();
+        f.settle();
+        QCOMPARE(shownResult(page), "blankPage");
+
+        click(child(page, "searchBtn"));
+        f.settle();
+        QCOMPARE(shownResult(page), "王小雨");
+    }
+
     void theInvitationCardsAskForTheirTabs()
     {
         Fixture f;

@@ -32,12 +32,6 @@ bool isSearchable(const QString &zone, const QString &number)
     return !isHomeZone(zone) || number.size() == HomeNumberLength;
 }
 
-void searchAccount(const QString &account)
-{
-    contactsEngine()->requestSearchUser(ContactsEngine::SearchByTelephone, account);
-    qInfo() << "search user: " << int(ContactsEngine::SearchByTelephone) << account;
-}
-
 QLabel *centredLabel(const char *objectName, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -82,6 +76,7 @@ void SearchContactsWidget::reset(const QString &telephone)
 void SearchContactsWidget::onTextChanged()
 {
     m_keyLookUpIsLatest = false;
+    m_typedSinceSearch = true;
     m_pages->setCurrentIndex(BlankPage);
     m_searchBtn->setEnabled(isSearchable(m_zoneEdit->text(), m_phoneEdit->text()));
 }
@@ -94,9 +89,18 @@ void SearchContactsWidget::onSearch()
     searchAccount(loginAccount(m_zoneEdit->text(), m_phoneEdit->text()));
 }
 
+void SearchContactsWidget::searchAccount(const QString &account)
+{
+    m_typedSinceSearch = false;
+    contactsEngine()->requestSearchUser(ContactsEngine::SearchByTelephone, account);
+    qInfo() << "search user: " << int(ContactsEngine::SearchByTelephone) << account;
+}
+
 void SearchContactsWidget::onSearchResponse(uint respCode, quint64 id, quint64 privacyFlags)
 {
     qInfo() << "on search user response: " << respCode << id;
+    if (m_typedSinceSearch)
+        return;
     ensureResultPages();
 
     const bool found = respCode == UserFound;

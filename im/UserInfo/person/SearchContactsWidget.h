@@ -49,6 +49,7 @@ private:
     void ensureResultPages();
     void showNotFound();
     void searchBySecretKey(const QString &key);
+    void searchAccount(const QString &account);
 
     VyrCompleteLineEdit *m_zoneEdit = nullptr;
     VyrSearchLineEdit *m_phoneEdit = nullptr;
@@ -62,4 +63,7 @@ private:
     // while it answers the latest question.
     int m_keyLookUps = 0;
     bool m_keyLookUpIsLatest = false;
+    // The engine's answers name no question, so one that comes after the user has typed on belongs to an earlier
+    // number, and must not draw its user under the new one.
+    bool m_typedSinceSearch = false;
 };
