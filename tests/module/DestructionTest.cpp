@@ -6,6 +6,7 @@
 #include "support/Fixture.h"
 
 #include <members/MemberRoles.h>
+#include <popup/ClusterInfoPopupWidget.h>
 
 #include <VyrCommon.h>
 #include <VyrWidgets.h>
@@ -50,7 +51,7 @@ QWidget *embedded(Fixture &f, WidgetFactory make)
 std::vector<Factory> widgets()
 {
     std::vector<Factory> all;
-    all.reserve(EmbeddableWidgets.size() + 4);
+    all.reserve(EmbeddableWidgets.size() + 5);
     for (const WidgetFactory make : EmbeddableWidgets)
         all.emplace_back([make](Fixture &f) { return embedded(f, make); });
     all.emplace_back([](Fixture &) {
@@ -61,6 +62,14 @@ std::vector<Factory> widgets()
     });
     all.emplace_back([](Fixture &) -> QWidget * { return new MeetingPersonInfoWidget(Sample::Friend, nullptr); });
     all.emplace_back([](Fixture &) -> QWidget * { return new MeetingUserInfoWidget(nullptr, FloatDisplay); });
+    all.emplace_back([](Fixture &f) -> QWidget * {
+        bool fetched = false;
+        OpenCourseInfoWidget::requestOpenCourse(&f, Sample::OpenCourse.id(), [&](int, int) { fetched = true; });
+        if (!QTest::qWaitFor([&] { return fetched; }))
+            return nullptr;
+        OpenCourseInfoWidget::popup(Sample::OpenCourse.id(), {200, 50});
+        return visibleWindow<ClusterInfoPopupWidget>();
+    });
     return all;
 }
 
