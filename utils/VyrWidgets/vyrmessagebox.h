@@ -47,18 +47,14 @@ public:
     static void information(QWidget *parent, const QString &title, const QString &text, const QObject *context,
                             Functor functor)
     {
-        ThemeMessageBox *box = create(parent, title, text, Ok, NoButton);
-        qInfo() << title << text;
-        box->open(context, std::move(functor));
+        start(Q_FUNC_INFO, create(parent, title, text, Ok, NoButton), title, text, context, std::move(functor));
     }
 
     template<typename Functor>
     static void warning(QWidget *parent, const QString &title, const QString &text, const QObject *context,
                         Functor functor)
     {
-        ThemeMessageBox *box = create(parent, title, text, Ok, NoButton);
-        qInfo() << title << text;
-        box->open(context, std::move(functor));
+        start(Q_FUNC_INFO, create(parent, title, text, Ok, NoButton), title, text, context, std::move(functor));
     }
 
     using VyrMessageBox::open;
@@ -81,5 +77,13 @@ private:
         const auto answer = StandardButton(box->exec());
         logger.info() << title << text;
         return answer;
+    }
+
+    template<typename Functor>
+    static void start(const char *caller, ThemeMessageBox *box, const QString &title, const QString &text,
+                      const QObject *context, Functor functor)
+    {
+        QMessageLogger(__FILE__, __LINE__, caller).info() << title << text;
+        box->open(context, std::move(functor));
     }
 };
