@@ -4,6 +4,7 @@
 
 #include <person/PersonInfoWidget.h>
 #include <popup/ClusterInfoDrawerWidget.h>
+#include <popup/ClusterInfoPopupWidget.h>
 
 #include <VyrWidgets.h>
 
@@ -101,6 +102,25 @@ private slots:
 
         realClick(drawer->parentWidget(), {40, 40});
         QTRY_COMPARE_WITH_TIMEOUT(drawer->getWidth(), 0, PatienceMsecs);
+    }
+
+    // A tool window that the window manager is not asked to activate stays without the focus.
+    void anOpenCoursePopupTakesTheFocus()
+    {
+        Fixture f(Sample::Outsider);
+        delete f.window;
+        MainWindow host;
+        host.show();
+        QVERIFY(QTest::qWaitForWindowActive(&host, PatienceMsecs));
+        f.settle();
+
+        realClick(child(&host, "tabButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindow<ClusterInfoPopupWidget>(), PatienceMsecs);
+        const QPointer popup(visibleWindow<ClusterInfoPopupWidget>());
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isActiveWindow(), PatienceMsecs);
+
+        realClick(&host, {host.width() / 3, host.height() / 2});
+        QTRY_VERIFY_WITH_TIMEOUT(!popup && host.isActiveWindow(), PatienceMsecs);
     }
 
 private:

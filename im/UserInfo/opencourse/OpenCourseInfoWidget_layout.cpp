@@ -91,6 +91,9 @@ void OpenCourseInfoWidget::popup(quint64 courseId, QPoint pos, QWidget * /*paren
     host->move(screen ? popupPosition({pos, host->size()}, screen->availableGeometry()) : pos);
     host->raise();
     host->show();
+    // Not every window manager gives a new tool window the focus, and the popup is to take it as a floating card does:
+    // the keys go to it, and its closing on a focus loss works.
+    host->activateWindow();
 }
 
 void OpenCourseInfoWidget::setupUi()
