@@ -87,6 +87,23 @@ private slots:
         QVERIFY(cards().isEmpty());
     }
 
+    void aClickAfterTheTurnToAnotherClassOpensItsMemberAsOneOfIt()
+    {
+        using namespace Sample;
+        PanelFixture f;
+        f.world.setAliases(OtherClass, {{Friend, "Ollie"}});
+        auto *delay = child<QTimer>(f.panel, "clickTimer");
+        delay->setInterval(60000);
+        f.select(Class);
+        clickMember(f.panel, Stranger);
+        f.select(OtherClass);
+        clickMember(f.panel, Friend);
+        delay->start(0);
+        QTRY_VERIFY(visibleWindow<PersonInfoWidget>());
+        QCOMPARE(cards().size(), 1);
+        QCOMPARE(child<QLineEdit>(cards().first(), "nicknameInClusterEdit")->text(), "Ollie");
+    }
+
     void anEntryActsOnTheMemberOfItsMenuOrNotAtAll()
     {
         using namespace Sample;

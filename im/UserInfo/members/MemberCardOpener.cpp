@@ -24,7 +24,9 @@ MemberCardOpener::MemberCardOpener(QPoint offset, BasePopupControl *control, QOb
 
 void MemberCardOpener::rowClicked(QAbstractItemView *list, quint64 fromClusterId)
 {
-    if (m_clickTimer->isActive())
+    // A second click on the same group makes no second card. A click after the panel turned to another group is a new
+    // one: its row would otherwise open as a member of the group that was clicked first.
+    if (m_clickTimer->isActive() && fromClusterId == m_fromClusterId)
         return;
     m_list = list;
     m_fromClusterId = fromClusterId;

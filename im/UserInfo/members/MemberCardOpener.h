@@ -17,7 +17,8 @@ public:
     // counts as one of its dialogs for as long as it exists.
     MemberCardOpener(QPoint offset, BasePopupControl *control, QObject *parent);
 
-    // Ignored while an earlier click waits. The card is that of the list's current row when the delay ends.
+    // Ignored while an earlier click on the same group waits. The card is that of the list's current row when the
+    // delay ends.
     void rowClicked(QAbstractItemView *list, quint64 fromClusterId);
 
 private:
