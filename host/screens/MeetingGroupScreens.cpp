@@ -1,7 +1,7 @@
 #include "Screens.h"
 
-#include "meeting/MeetingClusterInfoDrawerWidget.h"
-#include "meeting/MeetingClusterInfoInnerWidget.h"
+#include <meeting/MeetingClusterInfoDrawerWidget.h>
+#include <meeting/MeetingClusterInfoInnerWidget.h>
 
 #include <VyrCommon.h>
 
