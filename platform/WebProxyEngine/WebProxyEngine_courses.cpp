@@ -56,6 +56,20 @@ QPixmap fromPng(const QByteArray &png)
     return picture;
 }
 
+// The fields of requestEditCourse(), numbered as the service numbers them.
+enum CourseField {
+    FieldName = 1,
+    FieldAvatar = 2,
+    FieldBrief = 3,
+    FieldEveryoneCanJoin = 4,
+    FieldAllowAddFriend = 5,
+    FieldDisplayJoinEntry = 6,
+    FieldAllowTempClassroom = 7,
+    FieldTeacherCanAddLesson = 8,
+    FieldAvatarUrl = 9, // A ready-made picture, by its address.
+    FieldStudentCanChangeNickname = 10,
+};
+
 int editCourse(const ClusterID &id, int field, const QVariant &value)
 {
     World::Cluster &course = *world().cluster(id);
@@ -63,32 +77,32 @@ int editCourse(const ClusterID &id, int field, const QVariant &value)
         course.courseAttr = on ? course.courseAttr | attr : course.courseAttr & ~attr;
     };
     switch (field) {
-    case 1:
+    case FieldName:
         course.name = value.toString();
         return announceNewFace(id);
-    case 2:
+    case FieldAvatar:
         return setCourseAvatar(course, fromPng(value.toByteArray()));
-    case 3:
+    case FieldBrief:
         course.brief = value.toString();
         return announceNewFace(id);
-    case 4:
+    case FieldEveryoneCanJoin:
         setAttr(ClusterInfo::AttrEveryoneCanJoin, value.toBool());
         break;
-    case 5:
+    case FieldAllowAddFriend:
         setAttr(ClusterInfo::AttrDisableAddFriend, !value.toBool());
         break;
-    case 6:
+    case FieldDisplayJoinEntry:
         setAttr(ClusterInfo::AttrDisplayJoinEntry, value.toBool());
         break;
-    case 7:
+    case FieldAllowTempClassroom:
         setAttr(ClusterInfo::AttrAllowTempClassroom, value.toBool());
         break;
-    case 8:
+    case FieldTeacherCanAddLesson:
         setAttr(ClusterInfo::AttrTeacherCanAddLesson, value.toBool());
         break;
-    case 9:
+    case FieldAvatarUrl:
         return setCourseAvatar(course, world().pictures.value(value.toUrl()));
-    case 10:
+    case FieldStudentCanChangeNickname:
         setAttr(ClusterInfo::AttrStudentCanChangeNickname, value.toBool());
         break;
     default:
