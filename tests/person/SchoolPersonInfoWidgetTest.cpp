@@ -127,7 +127,7 @@ private slots:
         turnTo(card, Friend);
         QCOMPARE(shownName(card), "");
         click(child(card, "sendMsgBtn"));
-        QCOMPARE(host.opened, QStringList("chat 1006/98"));
+        QCOMPARE(host.opened, QStringList("chat 1006/99"));
 
         f.settle();
         QCOMPARE(shownName(card), "Lucas Meyer");

@@ -95,6 +95,8 @@ void SchoolPersonInfoWidget::forgetPerson()
 bool SchoolPersonInfoWidget::getPersonDetails(bool requestUpdate)
 {
     m_relation = relationTo(m_personId);
+    // Read before the record, which may still be on its way: "Send Message" opens this chat meanwhile.
+    m_singleClusterInfo = contactsEngine()->getSingleClusterInfo(m_personId);
     m_userInfo = contactsEngine()->getUserInfo(m_personId, requestUpdate);
     if (!m_userInfo) {
         qWarning() << "get person info error";
@@ -107,7 +109,6 @@ bool SchoolPersonInfoWidget::getPersonDetails(bool requestUpdate)
         if (!m_employeeInfo)
             qWarning() << "get employee info error";
     }
-    m_singleClusterInfo = contactsEngine()->getSingleClusterInfo(m_personId);
     if (chart->isSchoolTeacher(m_personId, m_fromSchoolId) || m_bFromAClass)
         m_relation = asColleague(m_relation);
     return true;
