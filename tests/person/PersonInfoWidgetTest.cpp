@@ -440,11 +440,12 @@ private slots:
         QVERIFY(classAliasEdit(card)->isReadOnly() && classAliasEdit(card)->text().isEmpty());
         QVERIFY(!child<QCheckBox>(card, "muteCbox")->isChecked());
 
+        // Deleting names the person and sharing sends the record: neither is offered before the record is there.
+        QCOMPARE(shownButtons(card), "sendMsg");
         click(child(card, "sendMsgBtn"));
-        f.answerNextBox(QMessageBox::Yes);
-        click(child(card, "delBtn"));
-        QVERIFY(host.opened.isEmpty());
-        QVERIFY(f.world.requests("requestDeleteFriend").isEmpty());
+        QCOMPARE(host.opened, QStringList("chat 1013/99"));
+        f.world.releaseAll();
+        QTRY_COMPARE(shownButtons(card), "del sendMsg share");
     }
 
     void aDeletionConcernsThePersonItWasAskedAbout()

@@ -126,6 +126,7 @@ private slots:
         f.world.users[Friend].fetched = false;
         turnTo(card, Friend);
         QCOMPARE(shownName(card), "");
+        QCOMPARE(shownButtons(card), "sendMsg"); // Deleting names the person and sharing sends the record.
         click(child(card, "sendMsgBtn"));
         QCOMPARE(host.opened, QStringList("chat 1006/99"));
 

@@ -192,6 +192,8 @@ void PersonInfoWidget::forgetClass()
 bool PersonInfoWidget::getPersonDetails(bool requestUpdate)
 {
     m_relation = relationTo(m_personId);
+    // Read before the record, which may still be on its way: "Send Message" opens this chat meanwhile.
+    m_singleClusterInfo = contactsEngine()->getSingleClusterInfo(m_personId);
     m_userInfo = contactsEngine()->getUserInfo(m_personId, requestUpdate);
     if (!m_userInfo) {
         qWarning() << "PersonInfoWidget::getPersonDetails"
@@ -199,7 +201,6 @@ bool PersonInfoWidget::getPersonDetails(bool requestUpdate)
         return false;
     }
 
-    m_singleClusterInfo = contactsEngine()->getSingleClusterInfo(m_personId);
     m_fromClusterInfo = contactsEngine()->getClusterInfo({m_fromClusterId, ClusterTypeCourse}, 0);
     m_personRole = roleInSourceClass(m_personId);
     m_ownRole = roleInSourceClass(ownUid());
@@ -280,6 +281,7 @@ void PersonInfoWidget::updateUserPrivacyFlags()
 void PersonInfoWidget::updateButtons()
 {
     const bool active = !isCancelled(m_userInfo);
+    const bool known = m_userInfo != nullptr; // Deleting names the person, and sharing sends the record.
     const bool stranger = m_relation == RelationStranger;
     const bool classTeacher = teachesSourceClass() && m_fromClusterInfo->courseType() == TeacherMessagingCourseType;
 
@@ -287,8 +289,8 @@ void PersonInfoWidget::updateButtons()
     m_addFriendBtn->setVisible(active && stranger && !m_bShowStrangerConfirm);
     m_agreeBtn->setVisible(active && stranger && m_bShowStrangerConfirm);
     m_rejectBtn->setVisible(active && stranger && m_bShowStrangerConfirm);
-    m_delBtn->setVisible(isFriend(m_relation));
-    m_shareBtn->setVisible(active && isFriendOrColleague(m_relation));
+    m_delBtn->setVisible(known && isFriend(m_relation));
+    m_shareBtn->setVisible(known && active && isFriendOrColleague(m_relation));
 }
 
 void PersonInfoWidget::personDetailsChange(const std::vector<quint64> &users)

@@ -123,6 +123,7 @@ void SchoolPersonInfoWidget::updateUiDetails()
 {
     const bool active = !(m_userInfo ? isCancelled(m_userInfo) : isEmployeeCancelled());
     const bool self = m_relation == RelationSelf;
+    const bool known = m_userInfo != nullptr; // Deleting names the person, and sharing sends the record.
 
     updateName();
     if (m_userInfo) {
@@ -142,8 +143,8 @@ void SchoolPersonInfoWidget::updateUiDetails()
 
     m_sendMsgBtn->setVisible(active && isFriendOrColleague(m_relation));
     m_addFriendBtn->setVisible(active && !isFriend(m_relation) && !self);
-    m_delBtn->setVisible(isFriend(m_relation));
-    m_shareBtn->setVisible(active && (isFriendOrColleague(m_relation) || self));
+    m_delBtn->setVisible(known && isFriend(m_relation));
+    m_shareBtn->setVisible(known && active && (isFriendOrColleague(m_relation) || self));
 }
 
 void SchoolPersonInfoWidget::updateName()
