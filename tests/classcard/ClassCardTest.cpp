@@ -485,6 +485,42 @@ private slots:
         QCOMPARE(p.world.requests("requestStudentBecomeTeacher"), Requests({{9001, 5001, Student}}));
     }
 
+    void aRoleChangeGoesToTheClassItWasAskedAbout_data()
+    {
+        QTest::addColumn<quint64>("member");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("teachersToCome");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("to teacher") << Student << "Set As Teacher" << 0 << "requestStudentBecomeTeacher" << 1;
+        QTest::newRow("to teacher of a full class")
+            << Student << "Set As Teacher" << 3997 << "requestStudentBecomeTeacher" << 0;
+        QTest::newRow("to student") << Teacher << "Set As Student" << 0 << "requestTeacherBecomeStudent" << 1;
+    }
+
+    void aRoleChangeGoesToTheClassItWasAskedAbout()
+    {
+        QFETCH(quint64, member);
+        QFETCH(QString, entry);
+        QFETCH(int, teachersToCome);
+        QFETCH(QString, request);
+        QFETCH(int, sent);
+        Page p(Owner, Class);
+        p.pickInNextMenu(entry);
+        p.onNextDialog([&](QWidget *question) {
+            for (int uid = 1; uid <= teachersToCome; ++uid)
+                p.world.addMember(Class, 500000 + uid, VyrEngine::ClusterMemberInfo::LessonTeacher);
+            p.select(OtherClass); // Of another school, with fewer teachers, and the member is in it too.
+            click(buttonWithText(question, "Ok"));
+        });
+        if (sent == 0)
+            p.answerNextBox(QMessageBox::Ok); // The limit.
+        p.rightClick(member);
+        QCOMPARE(p.boxes.size(), 2 - sent);
+        QCOMPARE(p.boxes.last().startsWith("The number of teachers under the course exceeds the limit."), sent == 0);
+        QCOMPARE(p.world.requests(request), Requests(sent, {MainSchool, Class.id(), member}));
+    }
+
     void theCardMayDieUnderItsMenuOrQuestion()
     {
         for (const bool underTheMenu : {true, false}) {

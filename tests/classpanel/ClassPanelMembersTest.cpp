@@ -181,6 +181,10 @@ private slots:
         QTest::newRow("to student") << Teacher << "Set as Student"
                                     << "Are you sure to set this teacher as a student?"
                                     << "requestTeacherBecomeStudent" << QVariant(Teacher);
+        QTest::newRow("to teacher") << Student << "Set as Teacher"
+                                    << "Are you sure to set this student as a teacher? After switching identity, "
+                                       "the unfinished lessons of this student will disappear."
+                                    << "requestStudentBecomeTeacher" << QVariant(Student);
     }
 
     void anEntrySendsItsRequestForTheClassItWasAskedIn()

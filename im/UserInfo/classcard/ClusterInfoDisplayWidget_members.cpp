@@ -147,11 +147,12 @@ void ClusterInfoDisplayWidget::onMenuSetTeacher()
         return;
     const QString question = tr(
         "Are you sure to set this student as a teacher? After switching identity, the unfinished lessons of this student will disappear.");
-    // Once the card has turned to another class, the model counts the wrong teachers.
-    if (!confirmed(this, this, question, Question::OkCancel) || target->clusterId != m_clusterId)
+    if (!confirmed(this, this, question, Question::OkCancel))
         return;
 
-    if (m_teacherModel->teacherCount() >= MaxTeachersPerClass) {
+    // Counted after the question, so that teachers who came meanwhile count, and in the class that was asked about:
+    // the card may have turned to another one, whose teachers its lists show.
+    if (teacherCountOf(target->clusterId) >= MaxTeachersPerClass) {
         inform(this, this,
                tr("The number of teachers under the course exceeds the limit. Fail to set this student as teacher."));
         return;

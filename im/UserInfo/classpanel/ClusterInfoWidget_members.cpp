@@ -264,11 +264,12 @@ void ClusterInfoWidget::onMenuSetTeacher()
 
     const QString question = tr(
         "Are you sure to set this student as a teacher? After switching identity, the unfinished lessons of this student will disappear.");
-    // Once the panel has turned to another class, the model counts the wrong teachers.
-    if (!confirmed(this, targetWidget(), question, Question::OkCancel) || target->clusterId != m_clusterId)
+    if (!confirmed(this, targetWidget(), question, Question::OkCancel))
         return;
 
-    if (m_teacherModel->teacherCount() >= MaxTeachersPerClass) {
+    // Counted after the question, so that teachers who came meanwhile count, and in the class that was asked about:
+    // the panel may have turned to another one, whose teachers its lists show.
+    if (teacherCountOf(target->clusterId) >= MaxTeachersPerClass) {
         inform(this, this,
                tr("The number of teachers under the course exceeds the limit. Fail to set this student as teacher."));
         return;

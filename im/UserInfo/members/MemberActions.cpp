@@ -30,6 +30,16 @@ bool selectMember(QAbstractItemView *list, quint64 uid)
 
 } // namespace
 
+int teacherCountOf(const ClusterID &clusterId)
+{
+    const auto info = validClusterInfo(clusterId);
+    if (!info)
+        return 0;
+    const auto members = info->vaildMmembers();
+    return int(std::count_if(members.begin(), members.end(),
+                             [](const ClusterMemberInfoPtr &member) { return isTeacher(member); }));
+}
+
 std::optional<MemberTarget> memberTarget(const QAbstractItemView *list, const ClusterID &clusterId)
 {
     const auto member = currentMember(list);

@@ -18,6 +18,9 @@ class WebProxyEngine;
 
 constexpr int MaxTeachersPerClass = 4000;
 
+// The class's teachers as the engine knows them now; 0 without a record that the signed-in user may rely on.
+int teacherCountOf(const VyrEngine::ClusterID &clusterId);
+
 // Whom an action is meant for. Take it before asking anything: the panel can turn to another class under the question.
 struct MemberTarget
 {
