@@ -111,6 +111,31 @@ private slots:
         QCOMPARE(closes.size(), 1);
     }
 
+    void aHostMayReplaceTheCardWithTheChat_data()
+    {
+        QTest::addColumn<quint64>("viewer");
+        QTest::addColumn<ClusterID>("course");
+        QTest::newRow("a member's messages") << Sample::Student << Sample::OtherClass;
+        QTest::newRow("an outsider's join") << Sample::Outsider << Sample::OpenCourse;
+    }
+
+    void aHostMayReplaceTheCardWithTheChat()
+    {
+        QFETCH(quint64, viewer);
+        QFETCH(ClusterID, course);
+        Fixture f(viewer);
+        QPointer<Card> card = embedded(f, course);
+        QSignalSpy chats(ImSignalObject::instance(), &ImSignalObject::chatWith);
+        QObject host;
+        connect(ImSignalObject::instance(), &ImSignalObject::chatWith, &host, [&] { delete card; });
+        const int sent = f.world.requests().size();
+        click(child(card, "actionBtn"));
+        QTRY_VERIFY(!card);
+        f.settle();
+        QCOMPARE(QList(chats), {chatOf(course)});
+        QCOMPARE(f.world.requests().size(), sent + (viewer == Sample::Outsider ? 1 : 0)); // The join, and no more.
+    }
+
     void aMemberSharesTheClassCard()
     {
         Fixture f(Sample::Student);
