@@ -248,16 +248,79 @@ private slots:
         QCOMPARE(hits->model()->rowCount(), 0);
     }
 
-    void resultsThatCannotScrollLoadNoFurtherPage()
+    void everyHitCanBeReachedAtAnyHeight_data()
     {
+        QTest::addColumn<bool>("drawer");
+        QTest::addColumn<int>("heightBefore"); // While the search is typed.
+        QTest::addColumn<int>("heightAfter");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("pageOfUnshownHits"); // Found by a user name that their alias does not show.
+
+        QTest::newRow("page, tall") << false << 1400 << 1400 << "seat" << false;
+        QTest::newRow("page, made taller") << false << 760 << 2000 << "seat" << false;
+        QTest::newRow("drawer, tall") << true << 1400 << 1400 << "seat" << false;
+        QTest::newRow("drawer, made taller") << true << 700 << 2000 << "seat" << false;
+        QTest::newRow("a page that adds nobody under the end") << false << 760 << 760 << "seat" << true;
+        QTest::newRow("a search that finds few") << false << 1400 << 1400 << "seat 9" << false;
+    }
+
+    // While the hits do not fill the list and more remain, the next page comes, as a scroll to the bottom would bring
+    // it: a list that cannot scroll would otherwise never show more than its first page.
+    void everyHitCanBeReachedAtAnyHeight()
+    {
+        QFETCH(bool, drawer);
+        QFETCH(int, heightBefore);
+        QFETCH(int, heightAfter);
+        QFETCH(QString, text);
+        QFETCH(bool, pageOfUnshownHits);
         PanelFixture f(Sample::Owner, 300);
-        f.window->resize(760, 1400);
+        if (pageOfUnshownHits) {
+            // After the 96 pupils with a seat: hits 96 to 119 drop out, and the sixth page shows nobody new.
+            for (int i = 0; i < 34; ++i) {
+                const quint64 uid = 200000 + i;
+                f.world.addUser(uid, QStringLiteral("Seatmate %1").arg(i), QString::number(13800000000 + i));
+                f.world.addMember(Sample::Class, uid, ClusterMemberInfo::LessonStudent).nickname =
+                    i < 24 ? QStringLiteral("Monitor") : QStringLiteral("Helper (seat %1)").arg(i);
+            }
+        }
+        QWidget *panel = f.panel;
+        ClusterInfoDrawerWidget *host = nullptr;
+        if (drawer) {
+            host = ClusterInfoWidget::createDrawerWidget(f.window);
+            host->drawer({f.window->mapToGlobal({400, 0}), QSize(308, heightBefore)}, ClusterInfoDrawerWidget::Overlay);
+            host->chatWith(Sample::Class, true);
+            QTRY_VERIFY(!host->isRuning());
+            panel = host->findChild<ClusterInfoWidget *>();
+        }
+        const auto setHeight = [&](int height) {
+            f.window->resize(760, height);
+            if (host)
+                host->setFixedHeight(height);
+            f.settle();
+        };
+        setHeight(heightBefore);
         f.select(Sample::Class);
-        typeInto(child(f.panel, "searchEdit"), "seat");
+
+        int found = 0;
+        for (const auto &member : f.world.record(Sample::Class)->members())
+            found += member->nickname().contains(text);
+        typeInto(child(panel, "searchEdit"), text);
         f.settle();
-        QCOMPARE(child<QScrollArea>(f.panel)->verticalScrollBar()->maximum(), 0);
-        f.panel->onViewListScrollValueChanged(1);
-        QCOMPARE(f.list("searchList")->model()->rowCount(), 20);
+        setHeight(heightAfter);
+
+        QScrollBar *bar = child<QScrollArea>(panel)->verticalScrollBar();
+        const QAbstractItemModel *hits = child<QListView>(panel, "searchList")->model();
+        QVERIFY2(bar->maximum() > 0 || hits->rowCount() == found, qPrintable(QString::number(hits->rowCount())));
+        for (int shown = 0; shown != hits->rowCount();) {
+            shown = hits->rowCount();
+            bar->setValue(bar->maximum());
+            f.settle();
+        }
+        QCOMPARE(hits->rowCount(), found);
+
+        const QSignalSpy resets(hits, &QAbstractItemModel::modelReset);
+        setHeight(heightAfter + 1000);
+        QCOMPARE(resets.count(), 0);
     }
 
     void theManagementPageSlidesInAndOut()

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTimer>
 
 using namespace VyrEngine;
 
@@ -23,6 +24,11 @@ bool isPress(const QObject *watched, const QEvent *event)
         return event->type() == QEvent::MouseButtonPress;
     const auto *key = static_cast<const QKeyEvent *>(event);
     return key->key() == Qt::Key_Space && !key->isAutoRepeat() && qobject_cast<const QCheckBox *>(watched);
+}
+
+bool isResizeOrShow(const QEvent *event)
+{
+    return event->type() == QEvent::Resize || event->type() == QEvent::Show;
 }
 
 } // namespace
@@ -110,7 +116,9 @@ void ClusterInfoWidget::chatWith(const ClusterID &id, bool hostDriven)
 
 bool ClusterInfoWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_inviteTipWidget) {
+    if (isResizeOrShow(event) && (watched == m_scrollArea->viewport() || watched == m_scrollContent)) {
+        m_fillTimer->start();
+    } else if (watched == m_inviteTipWidget) {
         if (event->type() == QEvent::Hide)
             m_inviteTipHold.release();
     } else if (isPress(watched, event)) {

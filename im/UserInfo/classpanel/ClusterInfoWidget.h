@@ -186,6 +186,8 @@ private:
     // _members.cpp
     void setupModels();
     void onSearchTextChanged(const QString &text);
+    void fillSearchList(); // Loads pages while the end of the hits is in view.
+    void loadMoreHits(float scrollRatio);
     void scrollToTop();
     int fitList(VyrListView *list, int rows); // Answers the height.
     void onRoleListReset(VyrListView *list);
@@ -266,6 +268,7 @@ private:
     int m_savedStackMaxHeight = QWIDGETSIZE_MAX;
     bool m_searchTextEmpty = true;
     bool m_scrollTopOnReset = true;
+    QTimer *m_fillTimer = nullptr;
 
     // Management page
     QWidget *m_managementPage = nullptr;

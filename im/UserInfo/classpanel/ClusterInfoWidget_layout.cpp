@@ -226,6 +226,14 @@ void ClusterInfoWidget::setupScrollArea()
     m_scrollArea->horizontalScrollBar()->setEnabled(false);
     GestureHandle::grabScollAreaScroll(m_scrollArea, true);
     connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, &Self::onViewListScrollValueChanged);
+
+    // The rows of a page and a change of the area's size are laid out later; the list is measured once they are.
+    m_fillTimer = new QTimer(this);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, &Self::fillSearchList);
+    m_scrollArea->viewport()->installEventFilter(this);
+    m_scrollContent->installEventFilter(this);
 }
 
 QLayout *ClusterInfoWidget::createInfoColumn()

@@ -13,9 +13,11 @@
 
 #include <WebProxyEngine.h>
 
+#include <QLayout>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 
 using namespace VyrEngine;
 using Self = ClusterInfoWidget;
@@ -71,14 +73,34 @@ void ClusterInfoWidget::onViewListScrollValueChanged(int value)
     const int range = bar->maximum() - bar->minimum();
     if (m_searchTextEmpty || range == 0)
         return;
+    loadMoreHits(float(double(value - bar->minimum()) / range));
+}
+
+// While the end of the hits is in view, no scroll can come to bring the next page: a list too short to scroll, a page
+// that added nobody under a list scrolled to its end, an area made taller. So the next page comes by itself, until the
+// list reaches below the area or no page is left.
+void ClusterInfoWidget::fillSearchList()
+{
+    if (m_searchTextEmpty || !m_scrollArea->isVisible())
+        return;
+    m_scrollContent->layout()->activate(); // Measures the rows of the last page, if they wait to be laid out.
+    const QScrollBar *bar = m_scrollArea->verticalScrollBar();
+    if (bar->value() == bar->maximum())
+        loadMoreHits(1.0F);
+}
+
+void ClusterInfoWidget::loadMoreHits(float scrollRatio)
+{
     const QScopedValueRollback keepPosition(m_scrollTopOnReset, false);
-    m_searchFilterModel->onScrollFilter(float(double(value - bar->minimum()) / range));
+    m_searchFilterModel->onScrollFilter(scrollRatio);
 }
 
 void ClusterInfoWidget::onModelReset()
 {
     if (m_scrollTopOnReset)
         scrollToTop();
+    if (!m_searchTextEmpty)
+        m_fillTimer->start();
 
     // Asking the proxy for its rows makes it map them all, which only a search needs.
     const int rows = m_searchTextEmpty ? m_allMemberModel->rowCount({}) : m_searchFilterModel->rowCount();
