@@ -197,7 +197,7 @@ private slots:
         f.world.syncing.insert(unknown);
         f.select(unknown);
         f.press("sentMsgBtn");
-        QVERIFY(f.log.last().startsWith("waiting sync data:"));
+        QCOMPARE(f.log.last(), "waiting sync data: " + unknown.toString());
 
         f.select(Sample::Class);
         f.press("sentMsgBtn");

@@ -186,9 +186,14 @@ private slots:
         f.onNextDialog(pickFromGallery);
         click(child<VyrProfilePhotoWidget>(f.panel));
         f.select(Sample::Class);
+        const auto published = f.world.pictures.keys();
         f.world.releaseAll();
         f.settle();
         QCOMPARE(f.world.clusterAvatars.keys(), QList<ClusterID>{Sample::Group});
+        const auto added = QSet<QUrl>(f.world.pictures.keyBegin(), f.world.pictures.keyEnd())
+                               .subtract(QSet<QUrl>(published.begin(), published.end()));
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(f.log.filter("new avater url:"), QStringList{"new avater url: " + added.begin()->toString()});
     }
 
     void eachPermissionSendsItsField_data()

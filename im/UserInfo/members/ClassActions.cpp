@@ -38,7 +38,7 @@ bool chatIsReady(const ClusterID &id)
 {
     if (contactsEngine()->getClusterInfo(id, 0) || !contactsEngine()->isClusterSyncing(id))
         return true;
-    qWarning() << "waiting sync data:" << id.toString();
+    qWarning().noquote() << "waiting sync data:" << id.toString();
     return false;
 }
 
@@ -70,7 +70,7 @@ void requestQuit(WebProxyEngine *engine, const ClusterID &id)
 
 void downloadUploadedAvatar(const ClusterID &id, const QString &avatarUrl)
 {
-    qInfo() << "new avater url: " << avatarUrl;
+    qInfo().noquote().nospace() << "new avater url: " << avatarUrl; // The label ends in its own blank.
     AvatarManager::instance().downloadClusterAvatar(id, QUrl(avatarUrl), {});
 }
 
