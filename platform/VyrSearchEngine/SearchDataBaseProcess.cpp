@@ -1,3 +1,4 @@
+#include <VyrContactsEngine.h>
 #include <VyrSearchEngine.h>
 
 #include "world/World.h"
@@ -11,7 +12,8 @@ namespace {
 
 constexpr int PageSize = 20;
 
-// Calls visit with each member whose alias or user name holds the key, until it answers false.
+// Calls visit with each member whose alias or user name holds the key, until it answers false. The user name is the
+// name that a member row shows when there is no alias: the friend remark, else the user's display name.
 template<typename Visitor>
 void forEachHit(const QString &key, quint64 clusterId, Visitor visit)
 {
@@ -23,8 +25,7 @@ void forEachHit(const QString &key, quint64 clusterId, Visitor visit)
 
     const QStringMatcher matcher(key, Qt::CaseInsensitive);
     for (const auto &member : group->members()) {
-        const auto user = world().user(member->id());
-        const QString userName = user ? user->nickname() : QString();
+        const QString userName = ContactsEngine::instance()->getUserDisplayName(member->id(), 0);
         if ((matcher.indexIn(userName) >= 0 || matcher.indexIn(member->nickname()) >= 0) && !visit(*member, userName))
             return;
     }

@@ -224,6 +224,24 @@ private slots:
         QVERIFY(child(f.panel, "emptyLabel")->isVisible());
     }
 
+    void theSearchFindsTheNameThatTheRowShows()
+    {
+        PanelFixture f;
+        f.world.cluster({Sample::Friend, ClusterTypeSingle})->alias = "Buddy"; // A remark, and no class alias.
+        f.select(Sample::Class);
+        auto *search = child(f.panel, "searchEdit");
+        typeInto(search, "Lucas"); // The nickname, which the row does not show.
+        f.settle();
+        QVERIFY(child(f.panel, "emptyLabel")->isVisible());
+
+        typeInto(search, "udd");
+        f.settle();
+        const QAbstractItemModel *hits = f.list("searchList")->model();
+        QCOMPARE(hits->rowCount(), 1);
+        QCOMPARE(memberAt(hits->index(0, 0))->id(), Sample::Friend);
+        QCOMPARE(hits->index(0, 0).data(MatchRole).toString(), "1,2,3");
+    }
+
     void aClassTakesTeachersUpToItsLimit()
     {
         PanelFixture f(Sample::Owner, 4010);
