@@ -113,6 +113,28 @@ private slots:
         QCOMPARE(doubled.pixelColor(43, 32), QColor(Qt::blue));
     }
 
+    void aSearchPaintsTheMatchGreenAndTheRestInTheNameColour()
+    {
+        ListFixture f;
+        f.world.setAliases(Class, {{Student, "███ ███"}});
+        f.search->setFilterString("███"); // The first block.
+        const QImage row = f.painted(Student);
+        int lastGreen = -1;
+        int firstDark = row.width();
+        for (int y = 0; y < row.height(); ++y) {
+            for (int x = 4 + 35; x < row.width(); ++x) { // Right of the avatar.
+                const QRgb pixel = row.pixel(x, y) & RGB_MASK;
+                if (pixel == 0x009265)
+                    lastGreen = std::max(lastGreen, x);
+                else if (pixel == 0x111111)
+                    firstDark = std::min(firstDark, x);
+            }
+        }
+        QVERIFY(lastGreen >= 0);
+        QVERIFY(firstDark < row.width());
+        QVERIFY(lastGreen < firstDark);
+    }
+
     void onlyACutAliasHasAToolTip()
     {
         ListFixture f;
