@@ -1,6 +1,8 @@
 #include "PanelFixture.h"
 
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTranslator>
 
 using namespace VyrEngine;
 
@@ -48,6 +50,30 @@ QStringList headers(const QWidget *panel)
     }
     texts.sort();
     return texts;
+}
+
+const QString LongerTail = QStringLiteral(", as the longer wording of another language has it");
+
+// Makes two switch titles longer than their switches, one on each page.
+class LongerTitles : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *text, const char *, int) const override
+    {
+        const QString source = QString::fromUtf8(text);
+        if (qstrcmp(context, "ClusterInfoWidget") == 0
+            && (source == "Mute Notifications" || source == "Open to join the class"))
+            return source + LongerTail;
+        return {};
+    }
+};
+
+int textToBoxSpacing(const QCheckBox *box)
+{
+    const auto found = QRegularExpression(R"(spacing: (-?\d+)px)").match(box->styleSheet());
+    return found.hasMatch() ? found.captured(1).toInt() : std::numeric_limits<int>::min();
 }
 
 } // namespace
@@ -321,6 +347,35 @@ private slots:
         const QSignalSpy resets(hits, &QAbstractItemModel::modelReset);
         setHeight(heightAfter + 1000);
         QCOMPARE(resets.count(), 0);
+    }
+
+    void aSwitchTitleTooLongForItsSwitchIsElided()
+    {
+        LongerTitles translator;
+        QCoreApplication::installTranslator(&translator);
+        PanelFixture f;
+        QCoreApplication::removeTranslator(&translator);
+        f.select(Sample::Class);
+
+        QFont font = f.panel->font();
+        font.setPixelSize(12);
+        const QFontMetrics metrics(font);
+        for (const QString title : {"Mute Notifications", "Open to join the class", "Allow teacher to add lessons"}) {
+            const bool longer = title != "Allow teacher to add lessons";
+            const QString whole = longer ? title + LongerTail : title;
+            QCheckBox *box = nullptr;
+            for (QCheckBox *candidate : f.panel->findChildren<QCheckBox *>()) {
+                if (candidate->text() == whole || candidate->toolTip() == whole)
+                    box = candidate;
+            }
+            QVERIFY2(box, qPrintable(title));
+            QCOMPARE(box->toolTip(), longer ? whole : QString());
+            QCOMPARE(box->text().endsWith(QChar(0x2026)), longer);
+            QVERIFY(whole.startsWith(box->text().chopped(longer ? 1 : 0)));
+            const int spacing = textToBoxSpacing(box);
+            QVERIFY2(spacing >= 0, qPrintable(box->styleSheet()));
+            QCOMPARE(metrics.horizontalAdvance(box->text()) + spacing + 16, box->width());
+        }
     }
 
     void theManagementPageSlidesInAndOut()

@@ -26,6 +26,7 @@ constexpr int ColumnWidth = 264;
 constexpr int LineHeight = 17;
 constexpr int ManagementWidth = 277;
 constexpr int IndicatorWidth = 16;
+constexpr int ElidedTextGap = 6; // Keeps the ellipsis of a cut switch title clear of the indicator.
 constexpr int MaxSearchLength = 40;
 constexpr int SlideMsecs = 200;
 constexpr int LinkDelayMsecs = 200;
@@ -101,10 +102,11 @@ QPushButton *rowButton(const char *objectName, QLayout *content,
     return row;
 }
 
-// The spacing pushes the indicator to the right edge, whatever the length of the translated text.
+// The spacing pushes the indicator to the right edge, whatever the length of the translated text. A text too long
+// for the box is elided, and shown whole in the tool tip, so that it never runs under the indicator.
 QCheckBox *checkBox(const QString &text, int width, const char *styleFormat)
 {
-    auto *box = new QCheckBox(text);
+    auto *box = new QCheckBox;
     GlobalStyle::getInstance()->applyCurrentStyle(box, QStringLiteral("QCheckBox_Normal"), false);
     box->setLayoutDirection(Qt::RightToLeft);
     box->setCursor(Qt::PointingHandCursor);
@@ -112,8 +114,15 @@ QCheckBox *checkBox(const QString &text, int width, const char *styleFormat)
 
     QFont font = box->font();
     font.setPixelSize(12);
-    const int spacing = width - QFontMetrics(font).horizontalAdvance(text) - IndicatorWidth;
-    box->setStyleSheet(QString::fromLatin1(styleFormat).arg(spacing));
+    const QFontMetrics metrics(font);
+    const int textRoom = width - IndicatorWidth;
+    QString shown = text;
+    if (metrics.horizontalAdvance(text) > textRoom) {
+        shown = metrics.elidedText(text, Qt::ElideRight, textRoom - ElidedTextGap);
+        box->setToolTip(text);
+    }
+    box->setText(shown);
+    box->setStyleSheet(QString::fromLatin1(styleFormat).arg(textRoom - metrics.horizontalAdvance(shown)));
     return box;
 }
 
