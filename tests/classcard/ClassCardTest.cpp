@@ -181,7 +181,7 @@ private slots:
         Page p(Student);
         p.world.failNext("getShoolSettingInfo", {0, NotAllowed, "busy"});
         p.select(Class);
-        QCOMPARE(p.log.filter("errorNo: 104 errorString").size(), 1);
+        QCOMPARE(p.log.filter("errorNo: "), QStringList("errorNo: 104 errorString busy"));
         auto *retry = child<QTimer>(p.card, "schoolSettingsRetry");
         QCOMPARE(retry->interval(), 2000);
 

@@ -376,6 +376,8 @@ private slots:
         QCOMPARE(f.world.requests("requestSetFriendAlias"), Requests({{variant(chatWith(LongName)), "Big M"}}));
         QCOMPARE(f.world.requests("requestEditClusterMemberNicknames"),
                  Requests({{Owner, variant(Class), QVariantMap{{"1009", ""}}}}));
+        QCOMPARE(f.log.filter("save "), QStringList({"save friend alias 1009 Big M",
+                                                     QString("save niackname in cluster 1009 %1 ").arg(Owner)}));
     }
 
     void closingSavesOnce()

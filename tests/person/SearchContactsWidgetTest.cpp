@@ -74,6 +74,7 @@ private slots:
             QTest::keyClick(phone, Qt::Key_Return);
         f.settle();
         QCOMPARE(f.world.requests("requestSearchUser"), Requests({{2, account}}));
+        QCOMPARE(f.log.filter("search user: "), QStringList("search user: 2 " + account));
         QTEST(shownResult(page), "result");
 
         QTest::keyClick(phone, Qt::Key_Backspace);

@@ -33,7 +33,7 @@ std::optional<QString> schoolNameInReply(const QByteArray &json, quint64 schoolI
 
 void retrySchoolSettings(QObject *context, quint64 schoolId, int errorNo, const QString &errorString)
 {
-    qInfo() << "errorNo:" << errorNo << "errorString" << errorString;
+    qInfo().noquote() << "errorNo:" << errorNo << "errorString" << errorString;
 
     auto *timer = new QTimer(context);
     timer->setObjectName(QStringLiteral("schoolSettingsRetry"));

@@ -56,7 +56,7 @@ void saveFriendAlias(AliasEdit *edit, const QString &stored, const ClusterInfoPt
     if (!chat) {
         edit->setText(stored); // An alias is kept with the chat, so this one must not look as if it were saved.
     } else if (const auto alias = edit->takeEdit(stored)) {
-        qInfo() << "save friend alias " << uid << *alias;
+        qInfo().noquote().nospace() << "save friend alias " << uid << ' ' << *alias;
         contactsEngine()->requestSetFriendAlias(chat->id(), *alias);
     }
 }

@@ -126,7 +126,7 @@ void PersonInfoWidget::saveNicknameInCluster()
         return;
     const quint64 owner = m_fromClusterInfo->ownerUID();
     const quint64 uid = owner != 0 ? owner : m_fromClusterInfo->schoolId();
-    qInfo() << "save niackname in cluster " << m_personId << uid << *alias;
+    qInfo().noquote().nospace() << "save niackname in cluster " << m_personId << ' ' << uid << ' ' << *alias;
     m_pWebProxyEngine->requestEditClusterMemberNicknames(uid, m_fromClusterInfo->id(), {{m_personId, *alias}});
 }
 

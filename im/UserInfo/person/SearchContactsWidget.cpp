@@ -93,12 +93,12 @@ void SearchContactsWidget::searchAccount(const QString &account)
 {
     m_typedSinceSearch = false;
     contactsEngine()->requestSearchUser(ContactsEngine::SearchByTelephone, account);
-    qInfo() << "search user: " << int(ContactsEngine::SearchByTelephone) << account;
+    qInfo().noquote().nospace() << "search user: " << int(ContactsEngine::SearchByTelephone) << ' ' << account;
 }
 
 void SearchContactsWidget::onSearchResponse(uint respCode, quint64 id, quint64 privacyFlags)
 {
-    qInfo() << "on search user response: " << respCode << id;
+    qInfo().nospace() << "on search user response: " << respCode << ' ' << id;
     if (m_typedSinceSearch)
         return;
     ensureResultPages();
