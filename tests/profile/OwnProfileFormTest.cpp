@@ -8,10 +8,13 @@
 #include <VyrWidgets.h>
 #include <WebProxyEngine.h>
 
+#include <QNetworkReply>
 #include <QTemporaryDir>
 
+using StandIn::Result;
 using Action = std::function<void(Fixture &, QWidget *)>;
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Result)
 
 namespace {
 
@@ -283,6 +286,77 @@ private slots:
         rename(f, card, "Nell");
         QCOMPARE(f.boxes, QStringList(plainText(WebProxyError::convertSetUserInfoError(0, StandIn::NotAllowed))));
         QCOMPARE(nickname(card)->text(), "Helen Carter");
+    }
+
+    void aNicknameWhoseSaveFailedIsSentAgain_data()
+    {
+        QTest::addColumn<Result>("failure");
+        QTest::addColumn<Action>("again");
+        const auto rows = [](const char *failure, const Result &result) {
+            const auto row = [&](const char *again, const Action &action) {
+                QTest::addRow("%s, %s", failure, again) << result << action;
+            };
+            row("leaving the field", [](Fixture &f, QWidget *card) {
+                click(nickname(card));
+                nickname(card)->clearFocus();
+                f.settle();
+            });
+            row("typing it again", [](Fixture &f, QWidget *card) { rename(f, card, "Nell"); });
+            row("closing the card", [](Fixture &f, QWidget *card) {
+                const QPointer alive(card);
+                activate(f.window);
+                QTRY_VERIFY(!alive);
+                f.settle();
+            });
+        };
+        rows("refused", {0, StandIn::NotAllowed, {}});
+        rows("network down", {QNetworkReply::HostNotFoundError, 0, {}});
+    }
+
+    void aNicknameWhoseSaveFailedIsSentAgain()
+    {
+        QFETCH(Result, failure);
+        QFETCH(Action, again);
+        Fixture f;
+        auto *card = openCard(f, FloatDisplay);
+        f.world.failNext(Save, failure);
+        f.world.failNext(isMeeting() ? "refreshUserInfo" : "refreshUserBasicInfo"); // No record comes back either.
+        f.answerNextBox(QMessageBox::Ok);
+        rename(f, card, "Nell");
+        QCOMPARE(f.boxes.size(), 1);
+        QCOMPARE(nickname(card)->text(), "Nell");
+        QCOMPARE(coreEngine()->getNickname(), "Helen Carter");
+
+        activate(card); // Back from the warning.
+        again(f, card);
+        QCOMPARE(saves(f).size(), 2);
+        QCOMPARE(saves(f).last().section('|', 0, 0), "Nell");
+        QCOMPARE(coreEngine()->getNickname(), "Nell");
+    }
+
+    void theFailureWarningTakesTheFocusWithoutSendingAgain()
+    {
+        Fixture f;
+        auto *card = openCard(f, FloatDisplay);
+        f.world.failNext(Save);
+        f.world.failNext(isMeeting() ? "refreshUserInfo" : "refreshUserBasicInfo");
+        f.world.hold(Save);
+        rename(f, card, "Nell");
+        click(nickname(card));
+        int sentUnderTheWarning = -1;
+        f.onNextDialog([&](QWidget *box) {
+            f.settle();
+            sentUnderTheWarning = saves(f).size() - 1;
+            click(qobject_cast<VyrMessageBox *>(box)->button(QMessageBox::Ok));
+        });
+        f.world.release(Save);
+        QTRY_COMPARE(f.boxes.size(), 1);
+        QCOMPARE(sentUnderTheWarning, 0);
+
+        activate(card);
+        nickname(card)->clearFocus();
+        f.settle();
+        QCOMPARE(saves(f).size(), 2);
     }
 
     void avatarSizes_data()

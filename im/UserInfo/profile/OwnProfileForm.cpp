@@ -11,6 +11,7 @@
 #include <QGridLayout>
 
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -162,6 +163,8 @@ bool OwnProfileForm::checkNickname()
     const QString name = editedNickname();
     if (m_nickname->text() == m_untouchedNickname || name == coreEngine()->getNickname())
         m_untouchedNickname = m_nickname->text();
+    else if (isNicknameOnItsWay())
+        return false;
     else if (name.isEmpty())
         refuse(m_nickname, m_texts.nicknameEmpty);
     else if (name.size() > MaxNicknameLength)
@@ -176,9 +179,19 @@ QString OwnProfileForm::editedNickname() const
     return m_nickname->text().simplified();
 }
 
+bool OwnProfileForm::isNicknameOnItsWay() const
+{
+    // The latest name sent is the one the service ends with, unless it refuses it.
+    for (auto save = m_savesOnTheirWay.crbegin(); save != m_savesOnTheirWay.crend(); ++save) {
+        if (*save)
+            return **save == m_nickname->text();
+    }
+    return false;
+}
+
 void OwnProfileForm::sendNickname(VyrEngine::WebProxyEngine *engine)
 {
-    m_untouchedNickname = m_nickname->text();
+    m_savesOnTheirWay.enqueue(m_nickname->text());
     const Info info = storedInfo();
     engine->requestUpdateUserBasicInfo(editedNickname(), info.sign, info.gender, info.birthday, coreEngine()->getAge(),
                                        info.location, SaveNickname);
@@ -200,8 +213,9 @@ bool OwnProfileForm::isInfoChanged() const
     return values(editedInfo()) != values(storedInfo());
 }
 
-void OwnProfileForm::sendInfo(VyrEngine::WebProxyEngine *engine) const
+void OwnProfileForm::sendInfo(VyrEngine::WebProxyEngine *engine)
 {
+    m_savesOnTheirWay.enqueue(std::nullopt);
     const Info info = editedInfo();
     const QDate birthday = dateOf(info.birthday);
     const auto age = uchar(birthday.isValid() ? ageInYears(birthday) : 0);
@@ -211,10 +225,17 @@ void OwnProfileForm::sendInfo(VyrEngine::WebProxyEngine *engine) const
 
 void OwnProfileForm::handleSaveResult(int networkError, int errorNo)
 {
-    if (succeeded(networkError, errorNo))
+    const std::optional<QString> nickname = m_savesOnTheirWay.isEmpty() ? std::nullopt : m_savesOnTheirWay.dequeue();
+    if (succeeded(networkError, errorNo)) {
+        // Saved now, even while the record still holds the name before it.
+        if (nickname && *nickname == m_nickname->text())
+            m_untouchedNickname = *nickname;
         return;
+    }
     qWarning() << "error while set user info";
-    warnOnCard(WebProxyError::convertSetUserInfoError(networkError, errorNo));
+    const bool refusing = std::exchange(m_refusing, true); // Losing the focus to this warning is not leaving the field.
+    if (warnOnCard(WebProxyError::convertSetUserInfoError(networkError, errorNo)))
+        m_refusing = refusing;
 }
 
 QPixmap OwnProfileForm::chooseAvatar(MakeAvatarWidget::AvatarType type)

@@ -5,6 +5,10 @@
 #include <VyrWidgets.h>
 #include <WebProxyEngine.h>
 
+#include <QQueue>
+
+#include <optional>
+
 class PersonInfoBaseWidget;
 class QGridLayout;
 
@@ -62,8 +66,9 @@ public:
     // Whether the edit page may be left. Warns when it may not.
     [[nodiscard]] bool checkInfo();
     bool isInfoChanged() const;
-    void sendInfo(VyrEngine::WebProxyEngine *engine) const;
+    void sendInfo(VyrEngine::WebProxyEngine *engine);
 
+    // Only a name that the service accepted counts as saved: after a failure the same name is sent again.
     void handleSaveResult(int networkError, int errorNo);
 
     QPixmap chooseAvatar(MakeAvatarWidget::AvatarType type); // Null when there is nothing to upload.
@@ -82,6 +87,7 @@ private:
     Info infoInEditors() const;
     Info editedInfo() const;
     void showNickname();
+    bool isNicknameOnItsWay() const;
     bool warnOnCard(const QString &text);
     void refuse(QWidget *editor, const QString &text);
 
@@ -96,6 +102,9 @@ private:
     // not from the record.
     QString m_untouchedNickname;
     Info m_untouchedInfo;
+    // What each save on its way took from the nickname editor, oldest first, and nothing for a save of the edit page.
+    // An answer names no save, and they come in the order asked.
+    QQueue<std::optional<QString>> m_savesOnTheirWay;
     bool m_nicknameCheckDue = false;
     bool m_refusing = false;
 };
