@@ -141,6 +141,17 @@ private slots:
         QCOMPARE(f.world.requests(isMeeting() ? "refreshUserInfo" : "refreshUserBasicInfo").size(), 1);
     }
 
+    void aNicknameEndsAt24Characters()
+    {
+        Fixture f;
+        const auto *card = openCard(f);
+        const QString name = "Anastasia Beatrix Constance Delacroix"; // 37 characters
+        rename(f, card, name);
+        QCOMPARE(nickname(card)->text(), "Anastasia Beatrix Consta");
+        QCOMPARE(saves(f).size(), 1);
+        QCOMPARE(coreEngine()->getNickname(), "Anastasia Beatrix Consta");
+    }
+
     void aNicknameSurvivesAClickOnEditThatOvertakesItsSave()
     {
         Fixture f;
