@@ -119,7 +119,7 @@ void ClusterInfoDisplayWidget::updateDisplay(bool updateAvatar)
 
     if (updateAvatar)
         m_avatarWidget->setCurrentPixmap(AvatarManager::instance().getClusterAvatar(m_clusterId, false), false);
-    m_nameEdit->setText(info->name());
+    m_nameEdit->setText(cutToLength(info->name(), m_nameEdit->maxLength()));
     m_nameEdit->setToolTip(literalToolTip(info->name()));
     updateHeaders();
 

@@ -23,8 +23,8 @@ namespace {
 void showUnlessEdited(QLineEdit *edit, const QString &text)
 {
     const bool beingEdited = edit->isModified() && !edit->isReadOnly();
-    if (!beingEdited && edit->text() != text)
-        edit->setText(text);
+    if (const QString shown = cutToLength(text, edit->maxLength()); !beingEdited && edit->text() != shown)
+        edit->setText(shown);
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void ClusterInfoWidget::onGetSchoolInfo(const QByteArray &replyJsonData, int net
 {
     if (const auto name = schoolNameAnswer(this, this, replyJsonData, networkError, errorNo, getSchoolId())) {
         m_schoolName = *name;
-        m_schoolNameEdit->setText(m_schoolName);
+        m_schoolNameEdit->setText(cutToLength(m_schoolName, m_schoolNameEdit->maxLength()));
     }
 }
 
@@ -177,7 +177,7 @@ void ClusterInfoWidget::showClass(const ClusterInfo &cluster, bool updateAvatar)
 
     showUnlessEdited(m_clusterNameEdit, cluster.name());
     m_clusterNameEdit->setToolTip(literalToolTip(cluster.name()));
-    m_schoolNameEdit->setText(m_schoolName);
+    m_schoolNameEdit->setText(cutToLength(m_schoolName, m_schoolNameEdit->maxLength()));
     showOwnAlias(cluster);
     showBrief(cluster.brief());
 

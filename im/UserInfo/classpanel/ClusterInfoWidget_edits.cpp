@@ -4,6 +4,7 @@
 #include "common/AvatarDialog.h"
 #include "common/Dialogs.h"
 #include "common/Membership.h"
+#include "common/Text.h"
 #include "members/ClusterMemberListModel.h"
 #include "members/MemberListView.h"
 #include "members/School.h"
@@ -37,7 +38,7 @@ std::optional<QString> takeEdit(QLineEdit *edit, const QString &shown)
 {
     const bool edited = edit->isModified() && !edit->isReadOnly();
     edit->setModified(false);
-    if (!edited || edit->text() == shown.left(edit->maxLength()))
+    if (!edited || edit->text() == cutToLength(shown, edit->maxLength()))
         return std::nullopt;
     return edit->text().simplified();
 }
@@ -56,7 +57,7 @@ void ClusterInfoWidget::onNameChanged()
     if (!name || !cluster)
         return;
     if (name->isEmpty() || *name == cluster->name())
-        m_clusterNameEdit->setText(cluster->name());
+        m_clusterNameEdit->setText(cutToLength(cluster->name(), m_clusterNameEdit->maxLength()));
     else
         m_webProxyEngine->requestEditCourse(cluster->schoolId(), m_clusterId.id(), CourseEditName, *name);
 }

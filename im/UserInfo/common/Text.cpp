@@ -4,6 +4,8 @@
 
 #include <VyrUtils.h>
 
+#include <QTextBoundaryFinder>
+
 namespace {
 
 constexpr int HomeZone = 86;
@@ -29,6 +31,17 @@ QString elided(const QWidget *widget, const QString &text, int width)
 {
     widget->ensurePolished(); // A style sheet's font arrives only then.
     return widget->fontMetrics().elidedText(text, Qt::ElideRight, width);
+}
+
+QString cutToLength(const QString &text, int length)
+{
+    if (text.size() <= length)
+        return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(length);
+    if (!characters.isAtBoundary())
+        characters.toPreviousBoundary();
+    return text.left(characters.position());
 }
 
 int ageInYears(QDate birthday)

@@ -13,6 +13,10 @@ QString literalToolTip(const QString &text);
 
 QString elided(const QWidget *widget, const QString &text, int width); // At the right, in the widget's styled font.
 
+// At most length UTF-16 units of the text, and never part of a character: a line edit cuts what it is given at its
+// maximum length, which can halve an emoji.
+QString cutToLength(const QString &text, int length);
+
 int ageInYears(QDate birthday); // The difference of the years alone.
 QString ageAndZodiac(QDate birthday);
 

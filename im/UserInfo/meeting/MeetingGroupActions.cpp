@@ -71,7 +71,7 @@ void MeetingGroupActions::rename(QLineEdit *nameEdit) const
     const QString stored = contactsEngine()->getClusterInfo(m_id, 0)->name();
     const QString name = nameEdit->text().simplified();
     if (name.isEmpty())
-        nameEdit->setText(stored);
+        nameEdit->setText(cutToLength(stored, nameEdit->maxLength()));
     else if (name != stored)
         contactsEngine()->requestSetClusterName(m_id, name);
 }

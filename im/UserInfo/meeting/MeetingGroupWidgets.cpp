@@ -77,7 +77,7 @@ void showName(QLineEdit *edit, const VyrEngine::ClusterInfo &group, bool owner, 
         }
     }
     if (!owner || !edit->isModified())
-        edit->setText(name);
+        edit->setText(cutToLength(name, edit->maxLength()));
     edit->setToolTip(literalToolTip(name));
     edit->setReadOnly(!owner);
 }

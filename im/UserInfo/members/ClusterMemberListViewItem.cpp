@@ -2,6 +2,7 @@
 
 #include "MemberRoles.h"
 #include "RowPainting.h"
+#include "common/Text.h"
 #include "common/UserInfoGlobal.h"
 
 #include <VyrUtils.h>
@@ -146,7 +147,7 @@ void ClusterMemberListViewItem::setEditorData(QWidget *editor, const QModelIndex
     if (!lineEdit || lineEdit->isModified())
         return;
     if (const auto member = memberAt(index); member && !member->nickname().isEmpty())
-        lineEdit->setText(member->nickname());
+        lineEdit->setText(cutToLength(member->nickname(), lineEdit->maxLength()));
     lineEdit->setFocus();
 }
 

@@ -120,7 +120,7 @@ void OpenCourseInfoWidget::updateDisplay()
 
     AvatarManager::instance().downloadClusterAvatar(m_targetCourse->clusterId(), QUrl(m_targetCourse->courseLogo), {});
     updateAvatar();
-    m_nameEdit->setText(m_targetCourse->courseName);
+    m_nameEdit->setText(cutToLength(m_targetCourse->courseName, m_nameEdit->maxLength()));
     m_nameEdit->setToolTip(literalToolTip(m_targetCourse->courseName));
     m_schoolNameEdit->setText(m_schoolName);
 

@@ -1,5 +1,6 @@
 #include "AliasEdit.h"
 
+#include "common/Text.h"
 #include "common/UserInfoGlobal.h"
 
 AliasEdit::AliasEdit(const QString &hint, const QString &prompt, QWidget *parent)
@@ -17,7 +18,7 @@ AliasEdit::AliasEdit(const QString &hint, const QString &prompt, QWidget *parent
 void AliasEdit::showAlias(const QString &stored)
 {
     if (!isModified())
-        setText(stored);
+        setText(cutToLength(stored, maxLength()));
 }
 
 std::optional<QString> AliasEdit::takeEdit(const QString &stored)
@@ -26,7 +27,7 @@ std::optional<QString> AliasEdit::takeEdit(const QString &stored)
         return std::nullopt;
     const QString alias = text().simplified();
     if (isReadOnly() || alias == stored) {
-        setText(stored);
+        setText(cutToLength(stored, maxLength()));
         return std::nullopt;
     }
     setText(text()); // Unlike setModified(), this also drops the undo history that isModified() counts in.

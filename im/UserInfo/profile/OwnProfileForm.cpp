@@ -142,7 +142,7 @@ void OwnProfileForm::showNickname()
     // The save is queued behind the focus change, and a quick click on "Edit" can get here before it.
     if (m_nicknameCheckDue && m_nickname->text() != m_untouchedNickname)
         return;
-    m_nickname->setText(coreEngine()->getNickname());
+    m_nickname->setText(cutToLength(coreEngine()->getNickname(), m_nickname->maxLength()));
     m_nickname->setCursorPosition(0);
     m_untouchedNickname = m_nickname->text();
 }
