@@ -142,9 +142,14 @@ void OwnProfileForm::showNickname()
     // The save is queued behind the focus change, and a quick click on "Edit" can get here before it.
     if (m_nicknameCheckDue && m_nickname->text() != m_untouchedNickname)
         return;
-    m_nickname->setText(cutToLength(coreEngine()->getNickname(), m_nickname->maxLength()));
+    m_nickname->setText(storedNickname());
     m_nickname->setCursorPosition(0);
     m_untouchedNickname = m_nickname->text();
+}
+
+QString OwnProfileForm::storedNickname() const
+{
+    return cutToLength(coreEngine()->getNickname(), m_nickname->maxLength());
 }
 
 void OwnProfileForm::showAge(QDate birthday)
@@ -163,8 +168,6 @@ bool OwnProfileForm::checkNickname()
     const QString name = editedNickname();
     if (m_nickname->text() == m_untouchedNickname || name == coreEngine()->getNickname())
         m_untouchedNickname = m_nickname->text();
-    else if (isNicknameOnItsWay())
-        return false;
     else if (name.isEmpty())
         refuse(m_nickname, m_texts.nicknameEmpty);
     else if (name.size() > MaxNicknameLength)
@@ -179,19 +182,9 @@ QString OwnProfileForm::editedNickname() const
     return m_nickname->text().simplified();
 }
 
-bool OwnProfileForm::isNicknameOnItsWay() const
-{
-    // The latest name sent is the one the service ends with, unless it refuses it.
-    for (auto save = m_savesOnTheirWay.crbegin(); save != m_savesOnTheirWay.crend(); ++save) {
-        if (*save)
-            return **save == m_nickname->text();
-    }
-    return false;
-}
-
 void OwnProfileForm::sendNickname(VyrEngine::WebProxyEngine *engine)
 {
-    m_savesOnTheirWay.enqueue(m_nickname->text());
+    m_untouchedNickname = m_nickname->text(); // Not sent again while it is on its way.
     const Info info = storedInfo();
     engine->requestUpdateUserBasicInfo(editedNickname(), info.sign, info.gender, info.birthday, coreEngine()->getAge(),
                                        info.location, SaveNickname);
@@ -213,9 +206,8 @@ bool OwnProfileForm::isInfoChanged() const
     return values(editedInfo()) != values(storedInfo());
 }
 
-void OwnProfileForm::sendInfo(VyrEngine::WebProxyEngine *engine)
+void OwnProfileForm::sendInfo(VyrEngine::WebProxyEngine *engine) const
 {
-    m_savesOnTheirWay.enqueue(std::nullopt);
     const Info info = editedInfo();
     const QDate birthday = dateOf(info.birthday);
     const auto age = uchar(birthday.isValid() ? ageInYears(birthday) : 0);
@@ -225,13 +217,11 @@ void OwnProfileForm::sendInfo(VyrEngine::WebProxyEngine *engine)
 
 void OwnProfileForm::handleSaveResult(int networkError, int errorNo)
 {
-    const std::optional<QString> nickname = m_savesOnTheirWay.isEmpty() ? std::nullopt : m_savesOnTheirWay.dequeue();
-    if (succeeded(networkError, errorNo)) {
-        // Saved now, even while the record still holds the name before it.
-        if (nickname && *nickname == m_nickname->text())
-            m_untouchedNickname = *nickname;
+    if (succeeded(networkError, errorNo))
         return;
-    }
+    // Only the stored name is saved: a name that the service did not take goes out again when the field is left.
+    // An answer does not say which save it ends, and sending a name twice is better than never.
+    m_untouchedNickname = storedNickname();
     qWarning() << "error while set user info";
     const bool refusing = std::exchange(m_refusing, true); // Losing the focus to this warning is not leaving the field.
     if (warnOnCard(WebProxyError::convertSetUserInfoError(networkError, errorNo)))

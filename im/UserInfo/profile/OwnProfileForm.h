@@ -5,10 +5,6 @@
 #include <VyrWidgets.h>
 #include <WebProxyEngine.h>
 
-#include <QQueue>
-
-#include <optional>
-
 class PersonInfoBaseWidget;
 class QGridLayout;
 
@@ -66,7 +62,7 @@ public:
     // Whether the edit page may be left. Warns when it may not.
     [[nodiscard]] bool checkInfo();
     bool isInfoChanged() const;
-    void sendInfo(VyrEngine::WebProxyEngine *engine);
+    void sendInfo(VyrEngine::WebProxyEngine *engine) const;
 
     // Only a name that the service accepted counts as saved: after a failure the same name is sent again.
     void handleSaveResult(int networkError, int errorNo);
@@ -87,7 +83,7 @@ private:
     Info infoInEditors() const;
     Info editedInfo() const;
     void showNickname();
-    bool isNicknameOnItsWay() const;
+    QString storedNickname() const; // As the editor shows it.
     bool warnOnCard(const QString &text);
     void refuse(QWidget *editor, const QString &text);
 
@@ -102,9 +98,6 @@ private:
     // not from the record.
     QString m_untouchedNickname;
     Info m_untouchedInfo;
-    // What each save on its way took from the nickname editor, oldest first, and nothing for a save of the edit page.
-    // An answer names no save, and they come in the order asked.
-    QQueue<std::optional<QString>> m_savesOnTheirWay;
     bool m_nicknameCheckDue = false;
     bool m_refusing = false;
 };
