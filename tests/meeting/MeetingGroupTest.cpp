@@ -85,6 +85,27 @@ private slots:
         QVERIFY(p.list()->isVisible());
     }
 
+    // Until a plain group comes, the panel has nothing to open, leave or switch: no chat for the empty id.
+    void aPanelThatShowsNoGroupAsksNothing()
+    {
+        Fixture f;
+        QWidget *panel = f.embed(forDrawer() ? static_cast<QWidget *>(new MeetingClusterInfoDrawerWidget)
+                                             : new MeetingClusterInfoInnerWidget);
+        emit ImSignalObject::instance()->selectedWith(Class);
+        emit ImSignalObject::instance()->chatWith(Class, true, false, false);
+        f.settle();
+        const QSignalSpy chats(ImSignalObject::instance(), &ImSignalObject::chatWith);
+        const QStringList buttons = forDrawer()
+                                        ? QStringList{"quitBtn"}
+                                        : QStringList{"chatMsgBtn", "meetingMsgBtn", "btnDissolve", "btnMsgfree"};
+        for (const QString &name : buttons)
+            click(child<QPushButton>(panel, qPrintable(name)));
+        f.settle();
+        QCOMPARE(chats.count(), 0);
+        QVERIFY(f.world.requests().isEmpty());
+        QVERIFY(f.boxes.isEmpty());
+    }
+
     void theOwnerRenames()
     {
         Panel p(forDrawer(), Owner);

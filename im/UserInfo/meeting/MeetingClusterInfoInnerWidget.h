@@ -61,6 +61,7 @@ private:
 
     void clearDisplay();
     void updateDisplay();
+    bool mayOpenChat() const;
     void uploadAvatar(const VyrEngine::ClusterID &id, const QByteArray &png);
     MeetingGroupActions groupActions();
 
