@@ -2,11 +2,45 @@
 #include "common/AvatarDialog.h"
 #include "common/CourseRecord.h"
 #include "common/Text.h"
+#include "person/AddFriendWidget.h"
+#include "profile/ModifyPhoneNumberWidget.h"
+#include "profile/modifypasswdwidget.h"
 #include "support/Fixture.h"
 
+#include <VyrCoreEngine.h>
 #include <VyrWidgets/vyrmessagebox.h>
 
 using Box = ThemeMessageBox<1>;
+
+namespace {
+
+// A blocking window of the module, opened on a host's page where no floating card would take it along. open()
+// returns once the window has ended; send is the button that would act on what was typed.
+struct BlockingWindow
+{
+    const char *name;
+    const char *send;
+    std::function<void(Fixture &)> open;
+};
+
+const std::vector<BlockingWindow> &blockingWindows()
+{
+    static const std::vector<BlockingWindow> all{
+        {"box", "Yes", [](Fixture &f) { QVERIFY(!confirmed(f.window, f.window, "Dissolve?")); }},
+        {"friend request", "Ok",
+         [](Fixture &f) {
+             QCOMPARE(AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window), int(QDialog::Rejected));
+         }},
+        {"password panel", "ok", [](Fixture &f) { ModifyPasswdWidget::showModifyPasswdWidget(f.window); }},
+        {"phone number", "Next",
+         [](Fixture &f) {
+             QCOMPARE(ModifyPhoneNumberWidget::showModifyPhoneNumberWidget(f.window), int(QDialog::Rejected));
+         }},
+    };
+    return all;
+}
+
+} // namespace
 
 class DialogsTest : public QObject
 {
@@ -70,6 +104,42 @@ private slots:
         QCOMPARE(answers.size(), 2);
         QCOMPARE(f.log.filter("Late").size(), 2);
         QTRY_VERIFY(!f.window->findChild<VyrMessageBox *>());
+    }
+
+    // A kick-out ends the session, and every window of the module with it: nothing is typed into it or sent after.
+    void aKickOutEndsTheWindowThatTheUserIsTypingInto_data()
+    {
+        QTest::addColumn<int>("window");
+        for (int index = 0; index < int(blockingWindows().size()); ++index)
+            QTest::newRow(blockingWindows().at(index).name) << index;
+    }
+
+    void aKickOutEndsTheWindowThatTheUserIsTypingInto()
+    {
+        QFETCH(int, window);
+        const BlockingWindow &tried = blockingWindows().at(window);
+        Fixture f;
+        bool leftOpen = false;
+        f.onNextDialog([&](QWidget *window) {
+            const QPointer opened(window);
+            for (QLineEdit *edit : opened->findChildren<QLineEdit *>()) {
+                if (edit->isVisible())
+                    typeInto(edit, "Hello2024");
+            }
+            emit VyrEngine::CoreEngine::instance()->signalKickout();
+            f.settle();
+            leftOpen = opened->isVisible();
+            if (QAbstractButton *send = leftOpen ? buttonWithText(opened, tried.send) : nullptr) {
+                send->click();
+                f.settle();
+            }
+            if (opened && opened->isVisible())
+                opened->close();
+        });
+        tried.open(f);
+        f.settle();
+        QVERIFY2(!leftOpen, "The window outlived the session");
+        QCOMPARE(f.world.requests().size(), 0);
     }
 
     void aCourseContinuationGetsTheRecordOrNullAndDiesWithItsContext()

@@ -57,6 +57,12 @@ public:
         start(Q_FUNC_INFO, create(parent, title, text, Ok, NoButton), title, text, context, std::move(functor));
     }
 
+    // The blocking form for a box made with create(), which the caller may prepare before it is shown.
+    static StandardButton run(ThemeMessageBox *box, const QString &title, const QString &text)
+    {
+        return run(Q_FUNC_INFO, box, title, text);
+    }
+
     using VyrMessageBox::open;
 
     // Shows the box and returns at once. The functor takes the clicked button or nothing, and is dropped with the

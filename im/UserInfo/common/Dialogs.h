@@ -22,5 +22,10 @@ bool inform(QObject *owner, QWidget *parent, const QString &text);
 // first, and the answer is true.
 bool runDialog(QObject *owner, QDialog *dialog, const std::function<void()> &read = {});
 
+// A kick-out ends the session, and with it every window of the module, so that nothing is typed into one or sent
+// from one for a user who is gone: from now on a kick-out rejects the widget if it is then a dialog, and closes it
+// if it is another window. A widget inside someone else's window is left to that window.
+void endWithSession(QWidget *widget);
+
 // In youth mode shows the short notice on the widget and answers true. The notice is plain text.
 [[nodiscard]] bool refusedInYouthMode(QWidget *widget, const QString &notice);

@@ -4,6 +4,7 @@
 #include "MembersListModel.h"
 #include "MembersListViewItem.h"
 #include "PopupPlacement.h"
+#include "common/Dialogs.h"
 #include "common/Look.h"
 #include "members/GroupHeader.h"
 #include "members/MemberListView.h"
@@ -83,6 +84,7 @@ void OpenCourseInfoWidget::popup(quint64 courseId, QPoint pos, QWidget * /*paren
     auto *host =
         new ClusterInfoPopupWidget(card, mainWindow(), Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     host->setAttribute(Qt::WA_TranslucentBackground);
+    endWithSession(host); // Like a floating person card.
     host->setFixedSize(PopupCardSize.grownBy(ShadowMargins));
     host->setLayout(vbox({card}, ShadowMargins));
     connect(card, &OpenCourseInfoWidget::signalColse, host, &ClusterInfoPopupWidget::closeWidget);

@@ -33,6 +33,7 @@ AddFriendWidget::AddFriendWidget(quint64 userId, QWidget *parent)
     , m_okBtn(new QPushButton(tr("Ok"), this))
 {
     setObjectName(QStringLiteral("addFriendWidget"));
+    endWithSession(this);
     setStyleSheet(QStringLiteral("QWidget#addFriendWidget{background-color:#FFFFFF;}"));
     setupLabels();
     setupGreeting();

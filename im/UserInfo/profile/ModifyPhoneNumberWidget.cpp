@@ -36,6 +36,7 @@ ModifyPhoneNumberWidget::ModifyPhoneNumberWidget(QWidget *parent)
 {
     setStyleSheet(loadStyleSheet(QStringLiteral(":/im/qss/userinfo/ModifyPhoneNumberWidget.qss")));
     setAttribute(Qt::WA_DeleteOnClose);
+    endWithSession(this); // When a host shows it alone. In the opener's frame, the frame ends.
     initUI();
     setFixedSize(DialogWidth, m_authHeight);
 

@@ -85,6 +85,7 @@ UserQRCodeTabWidget::UserQRCodeTabWidget(int tab, QWidget *parent)
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
+    endWithSession(this); // The host may show the panel as a window of its own.
     setupTabs();
     setupButtons();
     initWaitingSpinnerWidget();

@@ -85,6 +85,7 @@ ModifyPasswdWidget::ModifyPasswdWidget(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(342, 320);
     setObjectName(QStringLiteral("modifyPasswdWidget"));
+    endWithSession(this);
 
     m_webProxyEngine = WebProxyEngine::createInstance(this);
     connect(m_webProxyEngine, &WebProxyEngine::changePasswordFinished, this, &ModifyPasswdWidget::changePasswordSlot);
