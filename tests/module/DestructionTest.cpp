@@ -5,6 +5,7 @@
 #include "ExportedWidgets.h"
 #include "support/Fixture.h"
 
+#include <common/UserInfoGlobal.h>
 #include <members/MemberRoles.h>
 #include <popup/ClusterInfoPopupWidget.h>
 
@@ -24,7 +25,73 @@ namespace {
 
 using Factory = std::function<QWidget *(Fixture &)>;
 
-// The widget shows the class and its owner's friend, like a host that has just turned to them.
+// What a host does when the module asks through the hub: it opens the phone-number dialog once the service allows a
+// change, and shows the QR code panel as a window of its own. Both come after the widget that asked is done.
+class Host : public QObject
+{
+public:
+    Host()
+    {
+        ImSignalObject *hub = ImSignalObject::instance();
+        connect(
+            hub, &ImSignalObject::checkModifyPermissions, this,
+            [](int errorNo, int networkError) {
+                if (succeeded(networkError, errorNo))
+                    ModifyPhoneNumberWidget::showModifyPhoneNumberWidget(nullptr);
+            },
+            Qt::QueuedConnection);
+        connect(
+            hub, &ImSignalObject::signalShowUserQRCodeWidget, this,
+            [this](int tab) {
+                m_window = new UserQRCodeTabWidget(tab);
+                m_window->setAttribute(Qt::WA_DeleteOnClose);
+                m_window->show();
+            },
+            Qt::QueuedConnection);
+        connect(hub, &ImSignalObject::contactMainWidgetWaitStart, this, [this] { m_pageBusy = true; });
+        connect(hub, &ImSignalObject::contactMainWidgetWaitStop, this, [this] { m_pageBusy = false; });
+    }
+
+    // A window that the host shows for the module and that blocks nothing.
+    QWidget *window() const { return m_window && m_window->isVisible() ? m_window.data() : nullptr; }
+
+    // Whether a widget of the module waits for an answer, after which the host may be asked to open something.
+    bool waitsForTheModule() const
+    {
+        if (m_pageBusy)
+            return true;
+        const QWidgetList all = QApplication::allWidgets();
+        return std::any_of(all.begin(), all.end(), [](const QWidget *widget) {
+            return widget->isVisible() && widget->inherits("WaitingSpinnerWidget");
+        });
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    bool m_pageBusy = false;
+};
+
+// The meeting panels follow plain groups, the other panels classes.
+bool followsGroups(const QWidget *widget)
+{
+    return qobject_cast<const MeetingClusterInfoInnerWidget *>(widget)
+           || widget->findChild<MeetingClusterInfoDrawerWidget *>();
+}
+
+// The windows that a kick-out has left: anything the user could still type into or press. The fixture's window is
+// the host's; tool tips and short notices go by themselves.
+QStringList windowsLeft(const Fixture &f)
+{
+    QStringList left;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window != f.window && window->windowType() != Qt::ToolTip
+            && !window->inherits("SimpleMessagePopup"))
+            left.append(window->metaObject()->className());
+    }
+    return left;
+}
+
+// The widget shows the class or group and its owner's friend, like a host that has just turned to them.
 QWidget *embedded(Fixture &f, WidgetFactory make)
 {
     QWidget *widget = make(f.window);
@@ -43,8 +110,9 @@ QWidget *embedded(Fixture &f, WidgetFactory make)
         if (auto *slide = drawer->findChild<QAbstractAnimation *>({}, Qt::FindDirectChildrenOnly))
             slide->setCurrentTime(slide->duration());
     }
-    emit ImSignalObject::instance()->selectedWith(Sample::Class);
-    emit ImSignalObject::instance()->chatWith(Sample::Class, true, false, false);
+    const ClusterID shownId = followsGroups(widget) ? Sample::Group : Sample::Class;
+    emit ImSignalObject::instance()->selectedWith(shownId);
+    emit ImSignalObject::instance()->chatWith(shownId, true, false, false);
     return widget;
 }
 
@@ -137,19 +205,23 @@ QList<QPointer<QAbstractButton>> buttonsOf(const QWidget *widget)
     return buttons;
 }
 
-QWidget *blockingWindow()
+QWidget *blockingWindow(const Host &host)
 {
-    return QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : host.window();
 }
 
-// Clicks, and runs meanwhile() inside the dialog, box or menu that the click opens. Answers whether one came.
-bool clickAndMeanwhile(const QPointer<QAbstractButton> &button, const std::function<void(QWidget *)> &meanwhile)
+// Clicks, and runs meanwhile() inside the dialog, box, menu or window that the click opens, also one that the host
+// opens once the module's request is answered. Answers whether one came.
+bool clickAndMeanwhile(const Fixture &f, const Host &host, const QPointer<QAbstractButton> &button,
+                       const std::function<void(QWidget *)> &meanwhile)
 {
     bool came = false;
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget *window = blockingWindow()) {
+        if (QWidget *window = blockingWindow(host)) {
             poll.stop();
             came = true;
             meanwhile(window);
@@ -160,6 +232,11 @@ bool clickAndMeanwhile(const QPointer<QAbstractButton> &button, const std::funct
     QTest::mousePress(button.data(), Qt::LeftButton, {}, centre);
     if (button)
         QTest::mouseRelease(button.data(), Qt::LeftButton, {}, centre);
+    if (!came) {
+        if (!QTest::qWaitFor([&] { return came || !host.waitsForTheModule(); }))
+            QTest::qFail("The module waits for an answer that never comes", __FILE__, __LINE__);
+        f.settle(); // The host's answer is queued.
+    }
     return came;
 }
 
@@ -215,14 +292,18 @@ std::pair<QListView *, QPoint> rowOf(const QWidget *widget, quint64 uid)
     return {};
 }
 
-// Deletes the widget, or kicks the user out first, which closes a floating card from inside whatever is open.
-void kill(Fixture &f, const QPointer<QWidget> &shown, bool kickOut)
+// Deletes the widget, or kicks the user out first, which ends a floating card from inside whatever is open, and
+// every window of the module with it. Answers the windows that the kick-out left.
+QStringList kill(Fixture &f, const QPointer<QWidget> &shown, bool kickOut)
 {
+    QStringList left;
     if (kickOut) {
         emit coreEngine()->signalKickout();
         f.settle();
+        left = windowsLeft(f);
     }
     delete shown;
+    return left;
 }
 
 // A fresh widget, in edit where it has that mode.
@@ -251,18 +332,21 @@ private slots:
         QFETCH(int, widget);
         QFETCH(bool, editing);
         QFETCH(bool, kickOut);
-        for (int index = 0;; ++index) {
+        for (int index = -1;; ++index) { // First with nothing in use.
             Fixture f;
             QPointer<QWidget> shown = show(f, widget, editing);
             const QWidgetList controls = controlsOf(shown);
             if (index >= controls.size())
                 break;
-            QWidget *control = controls.at(index);
-            const QString what = QString("%1 \"%2\"").arg(control->metaObject()->className(), control->objectName());
-            if (!use(control))
+            QWidget *control = controls.value(index);
+            const QString what =
+                control ? QString("%1 \"%2\"").arg(control->metaObject()->className(), control->objectName())
+                        : QString("nothing");
+            if (control && !use(control))
                 continue;
             const QStringList before = changesAsked(f.world);
-            kill(f, shown, kickOut);
+            const QStringList left = kill(f, shown, kickOut);
+            QVERIFY2(left.isEmpty(), qPrintable(what + ": a kick-out left " + left.join(", ")));
             f.settle();
             QVERIFY2(changesAsked(f.world) == before, qPrintable(what + " sent on the way out"));
         }
@@ -279,6 +363,7 @@ private slots:
         for (int button = 0;; ++button) {
             for (int index = -1;; ++index) {
                 Fixture f;
+                const Host host;
                 QPointer<QWidget> shown = show(f, widget, editing);
                 const auto buttons = buttonsOf(shown);
                 if (button >= buttons.size())
@@ -286,10 +371,12 @@ private slots:
                 QString what;
                 bool usedAll = false;
                 QStringList before;
-                const bool opened = clickAndMeanwhile(buttons.at(button), [&](QWidget *window) {
+                QStringList left;
+                const bool opened = clickAndMeanwhile(f, host, buttons.at(button), [&](QWidget *window) {
                     const QPointer alive(window);
                     const QWidgetList controls = controlsOf(window);
                     usedAll = index + 1 >= controls.size();
+                    what = QString("nothing in %1").arg(window->metaObject()->className());
                     if (index >= 0 && index < controls.size()) {
                         what = QString("%1 \"%2\" in %3")
                                    .arg(controls.at(index)->metaObject()->className(), controls.at(index)->objectName(),
@@ -297,14 +384,17 @@ private slots:
                         use(controls.at(index));
                     }
                     before = changesAsked(f.world);
-                    kill(f, shown, kickOut);
+                    left = kill(f, shown, kickOut);
                     if (alive && alive->isVisible())
                         alive->close();
                 });
-                if (!opened || usedAll)
+                if (!opened)
                     break;
+                QVERIFY2(left.isEmpty(), qPrintable(what + ": a kick-out left " + left.join(", ")));
                 f.settle();
                 QVERIFY2(changesAsked(f.world) == before, qPrintable(what + " sent on the way out"));
+                if (usedAll)
+                    break;
             }
         }
     }
@@ -331,20 +421,21 @@ private slots:
             const QString what = QString("%1 \"%2\"").arg(control->metaObject()->className(), control->objectName());
             if (!use(control))
                 continue;
+            const ClusterID other = followsGroups(shown) ? Sample::UnnamedGroup : Sample::OtherClass;
             if (auto *card = qobject_cast<PersonInfoBaseWidget *>(shown.data())) {
-                card->setFromClusterId(Sample::OtherClass.id());
+                card->setFromClusterId(other.id());
                 card->setPersonId(Sample::Stranger);
                 card->updatePersonDetails();
             }
-            emit ImSignalObject::instance()->selectedWith(Sample::OtherClass);
-            emit ImSignalObject::instance()->chatWith(Sample::OtherClass, true, false, false);
+            emit ImSignalObject::instance()->selectedWith(other);
+            emit ImSignalObject::instance()->chatWith(other, true, false, false);
             f.settle();
             if (QWidget *popup = QApplication::activePopupWidget())
                 popup->close();
             if (control)
                 control->clearFocus();
             f.settle();
-            QVERIFY2(changesAbout(f.world, Sample::OtherClass.id(), Sample::Stranger).isEmpty(),
+            QVERIFY2(changesAbout(f.world, other.id(), Sample::Stranger).isEmpty(),
                      qPrintable(what + " went to the class or person turned to"));
         }
     }
@@ -358,7 +449,8 @@ private slots:
         for (int index = 0; index < int(all.size()); ++index) {
             const std::unique_ptr<QWidget> widget(all.at(index)(f));
             f.settle();
-            if (rowOf(widget.get(), Sample::Friend).first)
+            if (rowOf(widget.get(), Sample::Friend).first
+                && !followsGroups(widget.get())) // Groups have no class alias.
                 QTest::addRow("%s", nameOf(widget.get()).constData()) << index;
         }
     }
