@@ -193,6 +193,10 @@ private slots:
     {
         PanelFixture f;
         QSignalSpy chats(ImSignalObject::instance(), &ImSignalObject::chatWith);
+        f.press("sentMsgBtn"); // The page shows its bar before the first class: there is no chat to open yet.
+        f.press("tmpLessonBtn");
+        QCOMPARE(chats.size(), 0);
+
         const ClusterID unknown(5555, ClusterTypeCourse);
         f.world.syncing.insert(unknown);
         f.select(unknown);

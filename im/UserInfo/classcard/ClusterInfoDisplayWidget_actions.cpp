@@ -95,7 +95,7 @@ void ClusterInfoDisplayWidget::onQuitClusterFinished(int networkError, int error
 
 void ClusterInfoDisplayWidget::onClickSendMsg(bool /*checked*/)
 {
-    if (m_clusterId.id() == 0 || !chatIsReady(m_clusterId))
+    if (!chatIsReady(m_clusterId))
         return;
     VyrTrack::instance()->setEnterChatForwardPage(QStringLiteral("班级详情页面"));
     openChat(m_clusterId);

@@ -144,21 +144,15 @@ void MeetingClusterInfoInnerWidget::onClikMsgfree(bool /*checked*/)
         contactsEngine()->requestSetClusterMsgFree(m_clusterId, config->isMsgFree());
 }
 
-// The bar shows before any group is selected, and the host must not be asked for the empty chat.
-bool MeetingClusterInfoInnerWidget::mayOpenChat() const
-{
-    return m_clusterId.id() != 0 && chatIsReady(m_clusterId);
-}
-
 void MeetingClusterInfoInnerWidget::onClickSendMsg(bool /*checked*/)
 {
-    if (mayOpenChat())
+    if (chatIsReady(m_clusterId))
         openChat(m_clusterId);
 }
 
 void MeetingClusterInfoInnerWidget::onClickMeetingMsg(bool /*checked*/)
 {
-    if (mayOpenChat())
+    if (chatIsReady(m_clusterId))
         openChat(m_clusterId, true);
 }
 

@@ -61,7 +61,6 @@ private:
 
     void clearDisplay();
     void updateDisplay();
-    bool mayOpenChat() const;
     void uploadAvatar(const VyrEngine::ClusterID &id, const QByteArray &png);
     MeetingGroupActions groupActions();
 

@@ -36,6 +36,8 @@ ClusterMemberInfoPtr ownMember(const ClusterID &id)
 
 bool chatIsReady(const ClusterID &id)
 {
+    if (id.id() == 0) // A panel shows its buttons before its first group.
+        return false;
     if (contactsEngine()->getClusterInfo(id, 0) || !contactsEngine()->isClusterSyncing(id))
         return true;
     qWarning().noquote() << "waiting sync data:" << id.toString();

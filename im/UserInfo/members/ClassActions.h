@@ -14,7 +14,8 @@ bool ownsCluster(const VyrEngine::ClusterID &id);       // The signed-in user do
 bool leadsClass(const VyrEngine::ClusterInfo &cluster); // The signed-in user is a member, and its owner or a teacher.
 VyrEngine::ClusterMemberInfoPtr ownMember(const VyrEngine::ClusterID &id); // Null without a valid record.
 
-// False, with a line in the log, while the group is unknown and still being synchronised.
+// False before any group is shown, and, with a line in the log, while the group is unknown and still being
+// synchronised.
 bool chatIsReady(const VyrEngine::ClusterID &id);
 void openChat(const VyrEngine::ClusterID &id, bool withTempClassroom = false);
 
