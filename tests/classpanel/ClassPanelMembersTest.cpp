@@ -115,6 +115,19 @@ private slots:
         f.openMenuOn(Reserved);
         f.pickInNextMenu("Mute", [&] { f.select(OtherClass); }); // Who is in that class too.
         f.openMenuOn(Friend);
+        f.onNextDialog([&](QWidget *menu) { // The session ends, and the menu with it.
+            emit coreEngine()->signalKickout();
+            f.settle();
+            if (menu->isVisible()) {
+                for (QAction *entry : menu->actions()) {
+                    if (entry->text() == "Mute")
+                        static_cast<QMenu *>(menu)->setActiveAction(entry);
+                }
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        });
+        f.select(Class);
+        f.openMenuOn(Friend);
         QCOMPARE(f.world.requests("requestSetClusterMembersMute"),
                  Requests({{QVariant::fromValue(Class), QVariant(QVariantList{Stranger}), 0, false}}));
     }

@@ -5,6 +5,7 @@
 #include "MemberRoles.h"
 #include "School.h"
 #include "common/CourseRecord.h"
+#include "common/Dialogs.h"
 #include "common/Membership.h"
 #include "popup/BasePopupControl.h"
 
@@ -86,6 +87,7 @@ void execMemberMenu(QWidget *panel, BasePopupControl *control, const ClusterID &
         return;
 
     const QPointer<VyrMenuEx> menu = new VyrMenuEx(false, panel);
+    endWithSession(menu); // An entry may ask for a change, which a user who is gone must not.
     for (const MemberMenuEntry &entry : entries)
         menu->addAction(entry.text);
 
