@@ -167,7 +167,8 @@ private slots:
                                  << "networkError=0, errorNo=104, errorString=no";
         QTest::newRow("no JSON") << WebReply::withBody("<html>") << "errorNo=0";
         QTest::newRow("errno as text") << WebReply::withBody(R"({"error_info":{"errno":"1"}})") << "errorNo=0";
-        QTest::newRow("data") << WebReply::withBody(R"({"error_info":{"errno":1},"data":[1003]})") << "data error:";
+        QTest::newRow("data") << WebReply::withBody(R"({"error_info":{"errno":1},"data":[1003]})")
+                              << R"(data error: {"error_info":{"errno":1},"data":[1003]})";
         QTest::newRow("network") << WebReply::droppedConnection() << "errorNo=-1";
         QTest::newRow("HTTP error") << WebReply::httpError(500, R"({"error_info":{"errno":1}})") << "errorNo=-1";
     }

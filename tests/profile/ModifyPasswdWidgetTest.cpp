@@ -118,7 +118,9 @@ private slots:
         QVERIFY(!host);
         QCOMPARE(f.world.password, "fresh%41");
         QCOMPARE(f.boxes, QStringList(plainText(WebProxyError::convertChangePasswordError(0, StandIn::WrongPassword))));
-        QCOMPARE(f.log.filter("ModifyPasswdWidget finish:").size(), 2);
+        QCOMPARE(f.log.filter("ModifyPasswdWidget finish:"),
+                 QStringList({QString("ModifyPasswdWidget finish: 0 %1 ").arg(StandIn::WrongPassword),
+                              "ModifyPasswdWidget finish: 0 1 "}));
         for (const QString &secret : {QString("wrong111"), QString("fresh"), Sample::DefaultPassword})
             QCOMPARE(f.log.filter(secret), QStringList());
     }

@@ -45,7 +45,7 @@ bool aliasesWereSaved(QNetworkReply *networkReply)
         return false;
     if (reply.root.value(QLatin1String("data")).toArray().isEmpty())
         return true;
-    qWarning() << "data error:" << reply.body;
+    qWarning().noquote() << "data error:" << reply.body;
     return false;
 }
 

@@ -202,7 +202,7 @@ QString ModifyPasswdWidget::ruleText(int rule)
 
 void ModifyPasswdWidget::changePasswordSlot(int networkError, int errnoValue, const QString &responseInfo)
 {
-    qInfo() << "ModifyPasswdWidget finish:" << networkError << errnoValue << responseInfo;
+    qInfo().noquote() << "ModifyPasswdWidget finish:" << networkError << errnoValue << responseInfo;
     if (succeeded(networkError, errnoValue))
         close();
     else
