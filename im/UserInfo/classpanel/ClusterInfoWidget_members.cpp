@@ -289,9 +289,7 @@ void ClusterInfoWidget::onMenuSetTeacher()
     if (!confirmed(this, targetWidget(), question, Question::OkCancel))
         return;
 
-    // Counted after the question, so that teachers who came meanwhile count, and in the class that was asked about:
-    // the panel may have turned to another one, whose teachers its lists show.
-    if (teacherCountOf(target->clusterId) >= MaxTeachersPerClass) {
+    if (hasAllItsTeachers(target->clusterId)) {
         inform(this, this,
                tr("The number of teachers under the course exceeds the limit. Fail to set this student as teacher."));
         return;

@@ -31,14 +31,16 @@ bool selectMember(QAbstractItemView *list, quint64 uid)
 
 } // namespace
 
-int teacherCountOf(const ClusterID &clusterId)
+bool hasAllItsTeachers(const ClusterID &clusterId)
 {
+    constexpr int MaxTeachersPerClass = 4000;
     const auto info = validClusterInfo(clusterId);
     if (!info)
-        return 0;
+        return false;
     const auto members = info->vaildMmembers();
-    return int(std::count_if(members.begin(), members.end(),
-                             [](const ClusterMemberInfoPtr &member) { return isTeacher(member); }));
+    return std::count_if(members.begin(), members.end(),
+                         [](const ClusterMemberInfoPtr &member) { return isTeacher(member); })
+           >= MaxTeachersPerClass;
 }
 
 std::optional<MemberTarget> memberTarget(const QAbstractItemView *list, const ClusterID &clusterId)

@@ -16,10 +16,10 @@ namespace VyrEngine {
 class WebProxyEngine;
 }
 
-constexpr int MaxTeachersPerClass = 4000;
-
-// The class's teachers as the engine knows them now; 0 without a record that the signed-in user may rely on.
-int teacherCountOf(const VyrEngine::ClusterID &clusterId);
+// Whether the class has as many teachers as it may, as the engine knows it now; false without a record that the
+// signed-in user may rely on. Ask after the question, and of the class asked about: teachers may have come meanwhile,
+// and the widget may have turned to another class, whose teachers its lists show.
+bool hasAllItsTeachers(const VyrEngine::ClusterID &clusterId);
 
 // Whom an action is meant for. Take it before asking anything: the panel can turn to another class under the question.
 struct MemberTarget
