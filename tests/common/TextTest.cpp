@@ -2,12 +2,14 @@
 #include "common/Text.h"
 #include "classcard/ClusterInfoDisplayWidget.h"
 #include "classpanel/ClusterInfoWidget.h"
+#include "meeting/MeetingClusterInfoDrawerWidget.h"
 #include "meeting/MeetingClusterInfoInnerWidget.h"
 #include "meeting/MeetingUserInfoWidget.h"
 #include "members/ClusterMemberListModel.h"
 #include "members/ClusterMemberListSearchFilterModel.h"
 #include "members/ClusterMemberListViewItem.h"
 #include "members/MemberListView.h"
+#include "members/MemberRoles.h"
 #include "opencourse/OpenCourseInfoWidget.h"
 #include "person/PersonInfoWidget.h"
 #include "profile/UserInfoWidget.h"
@@ -18,7 +20,9 @@
 #include <VyrWidgets.h>
 
 using Fill = std::function<QLineEdit *(Fixture &, const QString &stored)>;
+using Saved = std::function<QString(const Fixture &)>; // What the editor's text is kept as now.
 Q_DECLARE_METATYPE(Fill)
+Q_DECLARE_METATYPE(Saved)
 
 using namespace Sample;
 
@@ -58,6 +62,104 @@ QLineEdit *memberAliasEditor(Fixture &f, quint64 uid)
     return child<QLineEdit>(list);
 }
 
+// What the member's class alias is kept as. A member list shows a new alias at once, before the service has it.
+QString memberAlias(const Fixture &f, quint64 uid)
+{
+    const QString stored = f.world.member(Class, uid)->nickname;
+    for (const QAbstractItemView *list : f.window->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = list->model();
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            const QString shown = index.data(AliasRole).toString();
+            if (memberAt(index) && memberAt(index)->id() == uid && shown != stored)
+                return shown;
+        }
+    }
+    return stored;
+}
+
+// Every editor that a stored text can be too long for, with where that text is kept.
+void addLengthLimitedEditors()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<Fill>("fill");
+    QTest::addColumn<Saved>("saved");
+    const auto row = [](const char *name, int limit, const Saved &saved, const Fill &fill) {
+        QTest::newRow(name) << limit << fill << saved;
+    };
+    const Saved ownName = [](const Fixture &f) { return f.world.user(f.world.self)->nickname(); };
+    const auto name = [](const VyrEngine::ClusterID &id) -> Saved {
+        return [id](const Fixture &f) { return f.world.cluster(id)->name; };
+    };
+    const auto classAlias = [](quint64 uid) -> Saved {
+        return [uid](const Fixture &f) { return memberAlias(f, uid); };
+    };
+
+    row("own nickname", 24, ownName,
+        [](Fixture &f, const QString &stored) { return ownNickname(f, new UserInfoWidget, stored); });
+    row("meeting own nickname", 24, ownName,
+        [](Fixture &f, const QString &stored) { return ownNickname(f, new MeetingUserInfoWidget, stored); });
+    row("class name", 40, name(Class), [](Fixture &f, const QString &stored) {
+        f.world.cluster(Class)->name = stored;
+        return classPanelEdit(f, "clusterNameEdit");
+    });
+    row("own alias", 24, classAlias(Owner), [](Fixture &f, const QString &stored) {
+        f.world.setAliases(Class, {{Owner, stored}});
+        return classPanelEdit(f, "nameEdit");
+    });
+    row("member alias editor", 24, classAlias(Student), [](Fixture &f, const QString &stored) {
+        f.world.setAliases(Class, {{Student, stored}});
+        return memberAliasEditor(f, Student);
+    });
+    row("class card's name", 40, name(Class), [](Fixture &f, const QString &stored) {
+        f.world.cluster(Class)->name = stored;
+        auto *card = f.embed(ClusterInfoDisplayWidget::createClusterInfoDislayWidget(nullptr));
+        select(f, Class);
+        return child<QLineEdit>(card, "className");
+    });
+    row("open course's name", 40, name(OpenCourse), [](Fixture &f, const QString &stored) {
+        f.world.cluster(OpenCourse)->name = stored;
+        static QDateTime clock = QDateTime::currentDateTime(); // Else the cache answers with an earlier record.
+        f.world.frozenTime = clock = clock.addSecs(60);
+        bool fetched = false;
+        QObject context;
+        OpenCourseInfoWidget::requestOpenCourse(&context, OpenCourse.id(), [&](int, int) { fetched = true; });
+        if (!QTest::qWaitFor([&] { return fetched; }, 15000))
+            return static_cast<QLineEdit *>(nullptr);
+        auto *card = f.embed(OpenCourseInfoWidget::createInnerCard(nullptr));
+        card->setTarget(OpenCourse.id());
+        f.settle();
+        return child<QLineEdit>(card, "courseName");
+    });
+    row("group name", 40, name(Group), [](Fixture &f, const QString &stored) {
+        f.world.cluster(Group)->name = stored;
+        auto *page = f.embed(new MeetingClusterInfoInnerWidget);
+        select(f, Group);
+        return child<QLineEdit>(page, "nameEdit");
+    });
+    row("group name in the drawer", 40, name(Group), [](Fixture &f, const QString &stored) {
+        f.world.cluster(Group)->name = stored;
+        auto *drawer = f.embed(new MeetingClusterInfoDrawerWidget);
+        emit ImSignalObject::instance()->chatWith(Group, true, false, false);
+        f.settle();
+        return child<QLineEdit>(drawer, "nameEdit");
+    });
+    const Saved friendAlias = [](const Fixture &f) { return f.world.cluster(chatWith(Friend))->alias; };
+    row("friend alias", 24, friendAlias, [](Fixture &f, const QString &stored) {
+        f.world.cluster(chatWith(Friend))->alias = stored;
+        auto *card = new PersonInfoWidget;
+        turnTo(card, Friend);
+        return child<QLineEdit>(f.embed(card), "aliasEdit");
+    });
+    row("class alias on a person's card", 24, classAlias(Student), [](Fixture &f, const QString &stored) {
+        f.world.setAliases(Class, {{Student, stored}});
+        auto *card = new PersonInfoWidget;
+        card->setFromClusterId(Class.id());
+        turnTo(card, Student);
+        return child<QLineEdit>(f.embed(card), "nicknameInClusterEdit");
+    });
+}
+
 } // namespace
 
 class TextTest : public QObject
@@ -84,65 +186,7 @@ private slots:
         QTEST(cutToLength(text, length), "cut");
     }
 
-    void aLongStoredTextFillsItsEditorWithWholeCharacters_data()
-    {
-        QTest::addColumn<int>("limit");
-        QTest::addColumn<Fill>("fill");
-        const auto row = [](const char *name, int limit, const Fill &fill) { QTest::newRow(name) << limit << fill; };
-        row("own nickname", 24,
-            [](Fixture &f, const QString &stored) { return ownNickname(f, new UserInfoWidget, stored); });
-        row("meeting own nickname", 24,
-            [](Fixture &f, const QString &stored) { return ownNickname(f, new MeetingUserInfoWidget, stored); });
-        row("class name", 40, [](Fixture &f, const QString &stored) {
-            f.world.cluster(Class)->name = stored;
-            return classPanelEdit(f, "clusterNameEdit");
-        });
-        row("own alias", 24, [](Fixture &f, const QString &stored) {
-            f.world.setAliases(Class, {{Owner, stored}});
-            return classPanelEdit(f, "nameEdit");
-        });
-        row("member alias editor", 24, [](Fixture &f, const QString &stored) {
-            f.world.setAliases(Class, {{Student, stored}});
-            return memberAliasEditor(f, Student);
-        });
-        row("class card's name", 40, [](Fixture &f, const QString &stored) {
-            f.world.cluster(Class)->name = stored;
-            auto *card = f.embed(ClusterInfoDisplayWidget::createClusterInfoDislayWidget(nullptr));
-            select(f, Class);
-            return child<QLineEdit>(card, "className");
-        });
-        row("open course's name", 40, [](Fixture &f, const QString &stored) {
-            f.world.cluster(OpenCourse)->name = stored;
-            bool fetched = false;
-            QObject context;
-            OpenCourseInfoWidget::requestOpenCourse(&context, OpenCourse.id(), [&](int, int) { fetched = true; });
-            if (!QTest::qWaitFor([&] { return fetched; }, 15000))
-                return static_cast<QLineEdit *>(nullptr);
-            auto *card = f.embed(OpenCourseInfoWidget::createInnerCard(nullptr));
-            card->setTarget(OpenCourse.id());
-            f.settle();
-            return child<QLineEdit>(card, "courseName");
-        });
-        row("group name", 40, [](Fixture &f, const QString &stored) {
-            f.world.cluster(Group)->name = stored;
-            auto *page = f.embed(new MeetingClusterInfoInnerWidget);
-            select(f, Group);
-            return child<QLineEdit>(page, "nameEdit");
-        });
-        row("friend alias", 24, [](Fixture &f, const QString &stored) {
-            f.world.cluster(chatWith(Friend))->alias = stored;
-            auto *card = new PersonInfoWidget;
-            turnTo(card, Friend);
-            return child<QLineEdit>(f.embed(card), "aliasEdit");
-        });
-        row("class alias on a person's card", 24, [](Fixture &f, const QString &stored) {
-            f.world.setAliases(Class, {{Student, stored}});
-            auto *card = new PersonInfoWidget;
-            card->setFromClusterId(Class.id());
-            turnTo(card, Student);
-            return child<QLineEdit>(f.embed(card), "nicknameInClusterEdit");
-        });
-    }
+    void aLongStoredTextFillsItsEditorWithWholeCharacters_data() { addLengthLimitedEditors(); }
 
     void aLongStoredTextFillsItsEditorWithWholeCharacters()
     {
@@ -155,6 +199,37 @@ private slots:
         QVERIFY(edit);
         QCOMPARE(edit->maxLength(), limit);
         QCOMPARE(edit->text(), head);
+    }
+
+    void aCutTextPutBackAsItWasKeepsTheWholeOne_data() { addLengthLimitedEditors(); }
+
+    // The user takes the last letter away and types it again, so that the field shows what it showed, and leaves.
+    void aCutTextPutBackAsItWasKeepsTheWholeOne()
+    {
+        QFETCH(int, limit);
+        QFETCH(Fill, fill);
+        QFETCH(Saved, saved);
+        Fixture f;
+        const QString stored = QString(limit, 'W') + QLatin1String(" and more");
+        QPointer<QLineEdit> edit = fill(f, stored);
+        QVERIFY(edit);
+        const QString shown = edit->text();
+        QCOMPARE(shown.size(), limit);
+
+        activate(edit->window());
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("W"));
+        if (!edit->isReadOnly())
+            QCOMPARE(edit->text(), shown);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (edit)
+            edit->clearFocus();
+        f.settle();
+        QCOMPARE(saved(f), stored);
+        if (edit)
+            QCOMPARE(edit->text(), shown);
     }
 };
 

@@ -38,7 +38,7 @@ std::optional<QString> takeEdit(QLineEdit *edit, const QString &shown)
 {
     const bool edited = edit->isModified() && !edit->isReadOnly();
     edit->setModified(false);
-    if (!edited || edit->text() == cutToLength(shown, edit->maxLength()))
+    if (!edited || showsStored(edit, shown))
         return std::nullopt;
     return edit->text().simplified();
 }

@@ -4,6 +4,7 @@
 
 #include <VyrUtils.h>
 
+#include <QLineEdit>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -42,6 +43,11 @@ QString cutToLength(const QString &text, int length)
     if (!characters.isAtBoundary())
         characters.toPreviousBoundary();
     return text.left(characters.position());
+}
+
+bool showsStored(const QLineEdit *edit, const QString &stored)
+{
+    return edit->text() == cutToLength(stored, edit->maxLength());
 }
 
 int ageInYears(QDate birthday)

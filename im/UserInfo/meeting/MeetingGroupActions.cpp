@@ -72,7 +72,7 @@ void MeetingGroupActions::rename(QLineEdit *nameEdit) const
     const QString name = nameEdit->text().simplified();
     if (name.isEmpty())
         nameEdit->setText(cutToLength(stored, nameEdit->maxLength()));
-    else if (name != stored)
+    else if (name != stored && !showsStored(nameEdit, stored))
         contactsEngine()->requestSetClusterName(m_id, name);
 }
 

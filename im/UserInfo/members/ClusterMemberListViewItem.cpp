@@ -158,7 +158,8 @@ void ClusterMemberListViewItem::setModelData(QWidget *editor, QAbstractItemModel
     if (!lineEdit || !lineEdit->isModified())
         return;
     const QString alias = lineEdit->text().simplified();
-    if (const auto member = memberAt(index); member && alias != member->nickname())
+    if (const auto member = memberAt(index);
+        member && alias != member->nickname() && !showsStored(lineEdit, member->nickname()))
         model->setData(index, alias, Qt::EditRole);
 }
 

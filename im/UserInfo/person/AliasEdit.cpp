@@ -26,7 +26,7 @@ std::optional<QString> AliasEdit::takeEdit(const QString &stored)
     if (!isModified())
         return std::nullopt;
     const QString alias = text().simplified();
-    if (isReadOnly() || alias == stored) {
+    if (isReadOnly() || alias == stored || showsStored(this, stored)) {
         setText(cutToLength(stored, maxLength()));
         return std::nullopt;
     }
