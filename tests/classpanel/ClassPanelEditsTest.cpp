@@ -243,6 +243,44 @@ private slots:
         }
     }
 
+    // A host may show the page, and open its management page, before it names a class.
+    void aPageThatShowsNoClassDoesNothing()
+    {
+        PanelFixture f;
+        QSignalSpy joinWindows(ImSignalObject::instance(), &ImSignalObject::openClusterJoinWidget);
+        for (const char *name : {"shareBtn", "qrRow", "qrBtn"})
+            f.press(name);
+
+        emit ImSignalObject::instance()->openClusterManagement();
+        QTRY_COMPARE(child(f.panel, "managementPage")->x(), 0);
+        f.world.clearRequests();
+
+        QStringList clicked;
+        const auto clickWithoutEffect = [&](QAbstractButton *box) {
+            const bool before = box->isChecked();
+            click(box);
+            f.settle();
+            QCOMPARE(box->isChecked(), before);
+            clicked.append(box->text());
+        };
+        for (QCheckBox *box : child(f.panel, "managementPage")->findChildren<QCheckBox *>()) {
+            if (box->isVisible() && box->isEnabled())
+                clickWithoutEffect(box);
+        }
+        f.press("backRow");
+        QTRY_COMPARE(child(f.panel, "managementPage")->x(), f.panel->width());
+        for (const QString text : {"Mute Notifications", "Mute all Students"})
+            clickWithoutEffect(f.box(text));
+
+        QCOMPARE(clicked,
+                 QStringList({"Open to join the class", "Show the class entrance when sharing",
+                              "Allow teacher to add lessons", "Allow for adding friends",
+                              "Allow students to modify Class Alias", "Mute Notifications", "Mute all Students"}));
+        QCOMPARE(f.world.requests().size(), 0);
+        QCOMPARE(joinWindows.size(), 0);
+        QCOMPARE(f.boxes, QStringList());
+    }
+
     void aRefusedPressIsExplainedAndChangesNothing_data()
     {
         QTest::addColumn<quint64>("viewer");

@@ -172,6 +172,7 @@ private:
     // _edits.cpp
     void editCourse(const VyrEngine::ClusterID &id, CourseEditField field, const QVariant &value);
     void setPermission(QCheckBox *box, CourseEditField field, bool granted);
+    [[nodiscard]] bool takeSwitch(QCheckBox *box, bool checked); // Else the click is taken back.
     ClusterMemberListModel *roleModelOf(const VyrEngine::ClusterMemberInfoPtr &member) const;
     QString refusalFor(const QWidget *pressed) const;
 

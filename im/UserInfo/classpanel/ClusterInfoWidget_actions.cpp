@@ -4,6 +4,7 @@
 #include "InviteTipWidget.h"
 #include "common/Dialogs.h"
 #include "common/Text.h"
+#include "members/ClassActions.h"
 
 #include <VyrCommon.h>
 #include <VyrWidgets/vyrmessagebox.h>
@@ -66,7 +67,7 @@ bool ClusterInfoWidget::refuseTeachingClass()
 
 void ClusterInfoWidget::onClikShare(bool /*checked*/)
 {
-    if (refuseTeachingClass())
+    if (!namesCluster(m_clusterId) || refuseTeachingClass())
         return;
     if (m_allowJoinCheck->isChecked())
         openJoinWindow(SharePage);
@@ -76,13 +77,13 @@ void ClusterInfoWidget::onClikShare(bool /*checked*/)
 
 void ClusterInfoWidget::onQrChicked(bool /*checked*/)
 {
-    if (!refuseTeachingClass())
+    if (namesCluster(m_clusterId) && !refuseTeachingClass())
         openJoinWindow(QrCodePage);
 }
 
 void ClusterInfoWidget::onClickAdd(bool /*checked*/)
 {
-    if (!refuseTeachingClass())
+    if (namesCluster(m_clusterId) && !refuseTeachingClass())
         openJoinWindow(AddMembersPage);
 }
 

@@ -5,6 +5,7 @@
 #include "common/Dialogs.h"
 #include "common/Membership.h"
 #include "common/Text.h"
+#include "members/ClassActions.h"
 #include "members/ClusterMemberListModel.h"
 #include "members/MemberListView.h"
 #include "members/School.h"
@@ -148,12 +149,14 @@ void ClusterInfoWidget::onClickBrief()
 
 void ClusterInfoWidget::onMsgFreeToggled(bool checked)
 {
-    contactsEngine()->requestSetClusterMsgFree(m_clusterId, !checked);
+    if (takeSwitch(m_msgFreeCheck, checked))
+        contactsEngine()->requestSetClusterMsgFree(m_clusterId, !checked);
 }
 
 void ClusterInfoWidget::onMuteToggled(bool checked)
 {
-    contactsEngine()->requestSetClusterMute(m_clusterId, !checked);
+    if (takeSwitch(m_muteAllCheck, checked))
+        contactsEngine()->requestSetClusterMute(m_clusterId, !checked);
 }
 
 void ClusterInfoWidget::onAllowJoinToggled(bool checked)
@@ -188,10 +191,19 @@ void ClusterInfoWidget::onAllowStudentModifyClassNicknameToggled(bool checked)
 
 void ClusterInfoWidget::setPermission(QCheckBox *box, CourseEditField field, bool granted)
 {
-    if (refusalFor(box).isEmpty())
-        editCourse(m_clusterId, field, granted);
-    else // The press was refused, but still reached the switch and became a click.
+    if (!refusalFor(box).isEmpty()) // The press was refused, but still reached the switch and became a click.
         box->setChecked(!granted);
+    else if (takeSwitch(box, granted))
+        editCourse(m_clusterId, field, granted);
+}
+
+// The page shows its switches before its first class, when there is nothing to switch.
+bool ClusterInfoWidget::takeSwitch(QCheckBox *box, bool checked)
+{
+    if (namesCluster(m_clusterId))
+        return true;
+    box->setChecked(!checked);
+    return false;
 }
 
 // Why the signed-in user cannot use the edit or switch; empty when there is nothing to say.

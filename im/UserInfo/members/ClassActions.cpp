@@ -16,6 +16,11 @@ bool isClassOrGroup(const ClusterID &id)
     return id.type() == ClusterTypeCourse || id.type() == ClusterTypeGroup;
 }
 
+bool namesCluster(const ClusterID &id)
+{
+    return id.id() != 0;
+}
+
 bool ownsCluster(const ClusterID &id)
 {
     const auto cluster = validClusterInfo(id);
@@ -36,7 +41,7 @@ ClusterMemberInfoPtr ownMember(const ClusterID &id)
 
 bool chatIsReady(const ClusterID &id)
 {
-    if (id.id() == 0) // A panel shows its buttons before its first group.
+    if (!namesCluster(id))
         return false;
     if (contactsEngine()->getClusterInfo(id, 0) || !contactsEngine()->isClusterSyncing(id))
         return true;

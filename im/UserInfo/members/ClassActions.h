@@ -10,12 +10,14 @@ class WebProxyEngine;
 }
 
 bool isClassOrGroup(const VyrEngine::ClusterID &id);
+// False for the empty id of a panel that is shown before its first group: its buttons and switches act on nothing.
+bool namesCluster(const VyrEngine::ClusterID &id);
 bool ownsCluster(const VyrEngine::ClusterID &id);       // The signed-in user does, by a valid record.
 bool leadsClass(const VyrEngine::ClusterInfo &cluster); // The signed-in user is a member, and its owner or a teacher.
 VyrEngine::ClusterMemberInfoPtr ownMember(const VyrEngine::ClusterID &id); // Null without a valid record.
 
-// False before any group is shown, and, with a line in the log, while the group is unknown and still being
-// synchronised.
+// False before any group is shown (namesCluster), and, with a line in the log, while the group is unknown and still
+// being synchronised.
 bool chatIsReady(const VyrEngine::ClusterID &id);
 void openChat(const VyrEngine::ClusterID &id, bool withTempClassroom = false);
 
