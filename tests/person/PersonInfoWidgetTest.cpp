@@ -450,6 +450,23 @@ private slots:
         QTRY_COMPARE(shownButtons(card), "del sendMsg share");
     }
 
+    // Without the record the card cannot tell the class to open a temporary chat in.
+    void duringTheFetchOnlyAKnownChatIsOffered()
+    {
+        Fixture f;
+        const HostWatch host;
+        f.world.eraseCluster(chatWith(PenFriend));
+        f.world.users[PenFriend].fetched = false;
+        f.world.hold("getUserInfo");
+        auto *card = embeddedCard(f, PenFriend, Class);
+        QCOMPARE(shownButtons(card), "");
+
+        f.world.releaseAll();
+        QTRY_COMPARE(shownButtons(card), "del sendMsg share");
+        click(child(card, "sendMsgBtn"));
+        QCOMPARE(host.opened, QStringList("chat 1013/98"));
+    }
+
     void aDeletionConcernsThePersonItWasAskedAbout()
     {
         Fixture f;

@@ -282,10 +282,12 @@ void PersonInfoWidget::updateButtons()
 {
     const bool active = !isCancelled(m_userInfo);
     const bool known = m_userInfo != nullptr; // Deleting names the person, and sharing sends the record.
+    // Without the record the source class is not read, so there is no temporary chat to fall back on.
+    const bool canMessage = known || m_singleClusterInfo;
     const bool stranger = m_relation == RelationStranger;
     const bool classTeacher = teachesSourceClass() && m_fromClusterInfo->courseType() == TeacherMessagingCourseType;
 
-    m_sendMsgBtn->setVisible(active && (isFriendOrColleague(m_relation) || classTeacher));
+    m_sendMsgBtn->setVisible(active && canMessage && (isFriendOrColleague(m_relation) || classTeacher));
     m_addFriendBtn->setVisible(active && stranger && !m_bShowStrangerConfirm);
     m_agreeBtn->setVisible(active && stranger && m_bShowStrangerConfirm);
     m_rejectBtn->setVisible(active && stranger && m_bShowStrangerConfirm);
