@@ -1,3 +1,4 @@
+#include "opencourse/OpenCourseInfo.h"
 #include "opencourse/OpenCourseInfoWidget.h"
 #include "support/Fixture.h"
 
@@ -173,6 +174,21 @@ private slots:
                               course->members[0]->account, course->members[4]->account}),
                  QStringList({"", "Clay", "Ann", "138", "139"}));
         QCOMPARE(f.world.requests("downloadUserAvatar").at(1), QVariantList({80, QUrl("ann.png")}));
+    }
+
+    // A member sees the course from the local class, whose owner has a larger id than the viewer.
+    void aLocalRecordStandsTheOwnerAboveEveryoneElse()
+    {
+        Fixture f(Sample::Auditor);
+        const auto group = contactsEngine()->getClusterInfo(Sample::OpenCourse, 0);
+        const OpenCourseInfoPtr course = localOpenCourse(*group, Sample::OpenCourse.id(), nullptr);
+
+        QCOMPARE(uids(course).mid(0, 3),
+                 QVector<quint64>({Sample::Colleague, Sample::Auditor, Sample::FriendlyColleague}));
+        QVector<int> standings;
+        for (const auto &member : course->members)
+            standings.append(member->identify);
+        QCOMPARE(standings, QVector<int>({5}) + QVector<int>(int(group->vaildMmembers().size()) - 1, 3));
     }
 
     void theViewerMayBeListedManyTimes()
