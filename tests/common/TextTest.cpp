@@ -65,12 +65,12 @@ QLineEdit *memberAliasEditor(Fixture &f, quint64 uid)
 // What the member's class alias is kept as. A member list shows a new alias at once, before the service has it.
 QString memberAlias(const Fixture &f, quint64 uid)
 {
-    const QString stored = f.world.member(Class, uid)->nickname;
+    QString stored = f.world.member(Class, uid)->nickname;
     for (const QAbstractItemView *list : f.window->findChildren<QAbstractItemView *>()) {
         const QAbstractItemModel *model = list->model();
         for (int row = 0; model && row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
-            const QString shown = index.data(AliasRole).toString();
+            QString shown = index.data(AliasRole).toString();
             if (memberAt(index) && memberAt(index)->id() == uid && shown != stored)
                 return shown;
         }
