@@ -2,6 +2,8 @@
 
 #include <MakeAvatar.h>
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QTemporaryDir>
 
 using namespace VyrEngine;
@@ -19,7 +21,41 @@ void pickFromGallery(QWidget *dialog)
     click(child(dialog, "okButton"));
 }
 
+// The ways in which text comes into an editor besides the keys that type it.
+enum class Way { Typed, PastedWithKeys, InputMethod, Dropped };
+
+void bring(QLineEdit *edit, Way way, const QString &text)
+{
+    switch (way) {
+    case Way::Typed:
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text, {});
+        break;
+    case Way::PastedWithKeys:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::InputMethod: {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(edit, &event);
+        break;
+    }
+    case Way::Dropped: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = edit->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &drop);
+        break;
+    }
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Way)
 
 class ClassPanelEditsTest : public QObject
 {
@@ -40,6 +76,47 @@ private slots:
         f.settle();
         QCOMPARE(f.world.requests("requestEditCourse"), editOfClass(1, "Algebra III"));
         QCOMPARE(f.nameEdit()->text(), "Algebra III");
+    }
+
+    void everyWayInTakesWholeCharacters_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("taken");
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        const QString family = QString::fromUtf8("\U0001F469\u200D\U0001F467"); // One character of five units.
+        QTest::newRow("typed emoji") << Way::Typed << emoji << 1 << "";
+        QTest::newRow("typed joined emoji") << Way::Typed << family << 2 << "";
+        QTest::newRow("pasted with the keys") << Way::PastedWithKeys << "ab" + emoji + "cd" << 3 << "ab";
+        QTest::newRow("from an input method") << Way::InputMethod << "ab" + family << 4 << "ab";
+        QTest::newRow("dropped") << Way::Dropped << "ab" + emoji << 3 << "ab";
+        QTest::newRow("what fits") << Way::PastedWithKeys << "ab" + emoji << 4 << "ab" + emoji;
+    }
+
+    void everyWayInTakesWholeCharacters()
+    {
+        QFETCH(Way, way);
+        QFETCH(QString, text);
+        QFETCH(int, room);
+        QFETCH(QString, taken);
+        PanelFixture f;
+        const QString stored(f.nameEdit()->maxLength() - room, 'W');
+        f.world.cluster(Sample::Class)->name = stored;
+        f.select(Sample::Class);
+        QLineEdit *edit = f.nameEdit();
+        activate(edit->window());
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        bring(edit, way, text);
+        f.settle();
+
+        const QString shown = edit->text();
+        QCOMPARE(QString(shown).remove('W'), taken);
+        QCOMPARE(shown.size(), stored.size() + taken.size());
+        QTest::keyClick(edit, Qt::Key_Return);
+        f.settle();
+        QCOMPARE(f.world.requests("requestEditCourse"), taken.isEmpty() ? Requests() : editOfClass(1, shown));
     }
 
     void onlyAFinishedEditIsSaved()

@@ -53,8 +53,9 @@ QLineEdit *memberAliasEditor(Fixture &f, quint64 uid)
     auto *model = new ClusterMemberListModel(false, f.window);
     auto *search = new ClusterMemberListSearchFilterModel(model, f.window);
     auto *tooltiper = new AbstractItemViewTooltiper(f.window);
-    auto *list =
-        f.embed(createMemberList(search, new ClusterMemberListViewItem(tooltiper, f.window), tooltiper, nullptr));
+    auto *delegate = new ClusterMemberListViewItem(tooltiper, f.window);
+    auto *list = f.embed(createMemberList(search, delegate, tooltiper, nullptr));
+    QObject::connect(delegate, &QAbstractItemDelegate::closeEditor, list, [list] { closeAliasEditor(list); });
     model->setClusterId(Class);
     search->chatWith(Class);
     list->setCurrentIndex(search->mapFromSource(model->index(model->rowOfMember(uid))));
@@ -160,6 +161,42 @@ void addLengthLimitedEditors()
     });
 }
 
+// Every length-limited editor, also those whose text is kept nowhere.
+void addTypedIntoEditors()
+{
+    addLengthLimitedEditors();
+    const auto row = [](const char *name, const Fill &fill) { QTest::newRow(name) << 40 << fill << Saved(); };
+    row("class search", [](Fixture &f, const QString &text) {
+        QLineEdit *edit = classPanelEdit(f, "searchEdit");
+        edit->setText(text);
+        return edit;
+    });
+    row("meeting search", [](Fixture &f, const QString &text) {
+        auto *page = f.embed(new MeetingClusterInfoInnerWidget);
+        select(f, Group);
+        auto *edit = child<QLineEdit>(page, "searchEdit");
+        edit->setText(text);
+        return edit;
+    });
+}
+
+// The user clicks into the editor, goes to the end of its text, and does what the keys say there.
+void editAtTheEnd(QLineEdit *edit, const std::function<void()> &keys)
+{
+    activate(edit->window());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    keys();
+}
+
+void leave(const Fixture &f, const QPointer<QLineEdit> &edit)
+{
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (edit)
+        edit->clearFocus();
+    f.settle();
+}
+
 } // namespace
 
 class TextTest : public QObject
@@ -230,6 +267,53 @@ private slots:
         QCOMPARE(saved(f), stored);
         if (edit)
             QCOMPARE(edit->text(), shown);
+    }
+
+    void aCutTextGivenBlanksKeepsTheWholeOne_data() { addLengthLimitedEditors(); }
+
+    // What is sent is trimmed, so blanks at either end of a cut text would save the cut over the whole.
+    void aCutTextGivenBlanksKeepsTheWholeOne()
+    {
+        QFETCH(int, limit);
+        QFETCH(Fill, fill);
+        QFETCH(Saved, saved);
+        for (const Qt::Key end : {Qt::Key_End, Qt::Key_Home}) {
+            Fixture f;
+            const QString stored = QString(limit - 1, 'W') + QString::fromUtf8("\U0001F600 and more");
+            QPointer<QLineEdit> edit = fill(f, stored);
+            QVERIFY(edit);
+            const QString shown = edit->text();
+            editAtTheEnd(edit, [&] {
+                QTest::keyClick(edit, end);
+                QTest::keyClick(edit, Qt::Key_Space);
+            });
+            leave(f, edit);
+            QCOMPARE(saved(f), stored);
+            if (edit && edit->isVisible()) // A closed alias editor is only waiting to be deleted.
+                QCOMPARE(edit->text(), shown);
+        }
+    }
+
+    void aTypedCharacterIsTakenWholeOrNotAtAll_data() { addTypedIntoEditors(); }
+
+    // One unit of room is left, and an emoji takes two.
+    void aTypedCharacterIsTakenWholeOrNotAtAll()
+    {
+        QFETCH(int, limit);
+        QFETCH(Fill, fill);
+        QFETCH(Saved, saved);
+        Fixture f;
+        const QString stored(limit - 1, 'W');
+        QPointer<QLineEdit> edit = fill(f, stored);
+        QVERIFY(edit);
+        QCOMPARE(edit->maxLength(), limit);
+        editAtTheEnd(edit, [&] {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("\U0001F600"), {});
+        });
+        QCOMPARE(edit->text(), stored);
+        leave(f, edit);
+        if (saved)
+            QCOMPARE(saved(f), stored);
     }
 };
 

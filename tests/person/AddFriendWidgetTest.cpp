@@ -23,6 +23,19 @@ private slots:
         QCOMPARE(f.world.requests("requestAddFriend"), Requests({{Sample::Stranger, " hi " + QString(44, '!')}}));
     }
 
+    void theGreetingTakesAnEmojiWholeOrNotAtAll()
+    {
+        Fixture f;
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        f.onNextDialog([&](QWidget *dialog) {
+            QWidget *edit = child(dialog, "msgEdit");
+            typeInto(edit, QString(45, '!') + emoji + emoji);
+            click(child(dialog, "okBtn"));
+        });
+        QCOMPARE(AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window), 1);
+        QCOMPARE(f.world.requests("requestAddFriend"), Requests({{Sample::Stranger, QString(45, '!') + emoji}}));
+    }
+
     void anUnknownUserCanStillBeAsked()
     {
         Fixture f;

@@ -1,6 +1,7 @@
 // The class card's widgets and their look.
 #include "ClusterInfoDisplayWidget.h"
 
+#include "common/Editors.h"
 #include "common/Look.h"
 #include "members/ClusterMemberListModel.h"
 #include "members/ClusterMemberListViewItem.h"
@@ -87,7 +88,7 @@ QWidget *ClusterInfoDisplayWidget::setupHeader()
         "font-weight:500;}QLineEdit:focus{ border: 1px solid #FFFFFF;border-radius:2px;}"));
     VyrUtils::styleBold(m_nameEdit);
     m_nameEdit->setMaximumWidth(190);
-    m_nameEdit->setMaxLength(MaxClusterNameLength);
+    limitLength(m_nameEdit, MaxClusterNameLength);
     m_nameEdit->setReadOnly(true);
 
     m_schoolNameEdit = new VyrTextLineEdit(this);

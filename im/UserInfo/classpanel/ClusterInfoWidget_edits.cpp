@@ -39,8 +39,12 @@ std::optional<QString> takeEdit(QLineEdit *edit, const QString &shown)
 {
     const bool edited = edit->isModified() && !edit->isReadOnly();
     edit->setModified(false);
-    if (!edited || showsStored(edit, shown))
+    if (!edited)
         return std::nullopt;
+    if (showsStored(edit, shown)) {
+        edit->setText(cutToLength(shown, edit->maxLength()));
+        return std::nullopt;
+    }
     return edit->text().simplified();
 }
 

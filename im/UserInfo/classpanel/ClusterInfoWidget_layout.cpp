@@ -1,6 +1,7 @@
 // Building the panel's widgets.
 #include "ClusterInfoWidget.h"
 
+#include "common/Editors.h"
 #include "common/Look.h"
 #include "members/ClusterMemberListModel.h"
 #include "members/ClusterMemberListSearchFilterModel.h"
@@ -191,7 +192,7 @@ QWidget *ClusterInfoWidget::createHeader()
                        "QLineEdit:focus{ border: 1px solid #009265;border-radius:2px;}"));
     VyrUtils::styleBold(m_clusterNameEdit);
     m_clusterNameEdit->setMaximumWidth(130);
-    m_clusterNameEdit->setMaxLength(MaxClusterNameLength);
+    limitLength(m_clusterNameEdit, MaxClusterNameLength);
     setEditIcon(m_clusterNameEdit);
     m_clusterNameEdit->installEventFilter(this);
     connect(m_clusterNameEdit, &VyrTextLineEdit::focusOut, this, &Self::onNameChanged);
@@ -200,7 +201,7 @@ QWidget *ClusterInfoWidget::createHeader()
     m_schoolNameEdit->setObjectName(QStringLiteral("schoolNameEdit"));
     m_schoolNameEdit->setStyleSheet(QStringLiteral("border:none;color:#999999;font-size:12px;font-weight:400;"));
     m_schoolNameEdit->setMaximumWidth(130);
-    m_schoolNameEdit->setMaxLength(MaxClusterNameLength);
+    limitLength(m_schoolNameEdit, MaxClusterNameLength);
     m_schoolNameEdit->setReadOnly(true);
 
     m_shareBtn = headerButton("shareBtn", tr("Share class"));
@@ -311,7 +312,7 @@ QLayout *ClusterInfoWidget::createAliasRow()
     m_aliasEdit->setFixedHeight(LineHeight);
     m_aliasEdit->setAlignment(Qt::AlignRight);
     m_aliasEdit->setEnableEmpty(true);
-    m_aliasEdit->setMaxLength(MaxAliasLength);
+    limitLength(m_aliasEdit, MaxAliasLength);
     setEditIcon(m_aliasEdit);
     m_aliasEdit->installEventFilter(this);
     connect(m_aliasEdit, &VyrTextLineEdit::focusOut, this, &Self::onMyNiceNameChanged);
@@ -362,7 +363,7 @@ QLayout *ClusterInfoWidget::createSearchRow()
     m_searchEdit->setPlaceholderIcon(QStringLiteral(":/common/images/common/search.svg"), {19, 18});
     m_searchEdit->setFocusPolicy(Qt::ClickFocus);
     m_searchEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_searchEdit->setMaxLength(MaxSearchLength);
+    limitLength(m_searchEdit, MaxSearchLength);
     connect(m_searchEdit, &QLineEdit::textChanged, this, &Self::onSearchTextChanged);
 
     m_addBtn = button("addBtn", {28, 28});

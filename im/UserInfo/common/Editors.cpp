@@ -1,9 +1,161 @@
 #include "Editors.h"
 
+#include "Text.h"
+
 #include <VyrUtils.h>
 #include <VyrWidgets.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QRegExpValidator>
+#include <QScopedValueRollback>
+
+namespace {
+
+// Whether a line edit with that much room left would cut a character of the text: it takes the units that fit.
+bool cutsCharacter(const QString &text, int room)
+{
+    return room >= 0 && room < text.size() && cutToLength(text, room).size() < room;
+}
+
+// Whether a line edit types the key's text: what can be shown, where Ctrl does not make the key a shortcut.
+bool typesText(const QKeyEvent *key)
+{
+    const QString text = key->text();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format)
+        return true;
+    if (const Qt::KeyboardModifiers modifiers = key->modifiers();
+        modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse
+           || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+// Stands before the line edit's own handling of each way that text comes in: keys, an input method, the middle button
+// and a drop. (The module's length-limited editors have no context menu.) Where the room left would cut a character,
+// it lets in the whole characters that fit instead, and nothing when not even the first one does.
+class WholeCharacters : public QObject
+{
+public:
+    explicit WholeCharacters(QLineEdit *edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_edit || !bringsText(event->type()) || m_forwarding || m_edit->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPressed(static_cast<QKeyEvent *>(event));
+        case QEvent::InputMethod:
+            fitCommit(static_cast<QInputMethodEvent *>(event));
+            return false;
+        case QEvent::MouseButtonRelease:
+            return static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton && pasteSelectionWhole();
+        case QEvent::Drop:
+            return dropWhole(static_cast<QDropEvent *>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Only these are looked at: others also come while the line edit is being destroyed.
+    static bool bringsText(QEvent::Type type)
+    {
+        return type == QEvent::KeyPress || type == QEvent::InputMethod || type == QEvent::MouseButtonRelease
+               || type == QEvent::Drop;
+    }
+
+    // For text that replaces the selection, as typed and pasted text does.
+    int room() const { return m_edit->maxLength() - m_edit->text().size() + m_edit->selectedText().size(); }
+
+    // Answers whether it took the insert over from the line edit.
+    bool insertWhole(const QString &text)
+    {
+        const int room = this->room();
+        if (!cutsCharacter(text, room))
+            return false;
+        if (const QString whole = cutToLength(text, room); !whole.isEmpty())
+            m_edit->insert(whole);
+        return true;
+    }
+
+    bool keyPressed(QKeyEvent *key)
+    {
+        bool taken = false;
+        if (key->matches(QKeySequence::Paste)) {
+            // Where Ctrl+Shift+Insert is a paste key at all, it pastes the selection.
+            const bool selection =
+                key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+            taken = insertWhole(
+                QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard));
+        } else if (typesText(key)) {
+            taken = insertWhole(key->text());
+        }
+        if (taken)
+            key->accept();
+        return taken;
+    }
+
+    void fitCommit(QInputMethodEvent *input) const
+    {
+        const QString commit = input->commitString();
+        if (const int room = this->room() + input->replacementLength(); cutsCharacter(commit, room))
+            input->setCommitString(cutToLength(commit, room), input->replacementStart(), input->replacementLength());
+    }
+
+    // The middle button pastes the selection at the cursor, and leaves what was selected.
+    bool pasteSelectionWhole()
+    {
+        const QClipboard *clipboard = QGuiApplication::clipboard();
+        if (!clipboard->supportsSelection())
+            return false;
+        const QString text = clipboard->text(QClipboard::Selection);
+        if (!cutsCharacter(text, m_edit->maxLength() - m_edit->text().size()))
+            return false;
+        m_edit->deselect();
+        insertWhole(text);
+        return true;
+    }
+
+    // A drop goes in where it falls, beside the selection. The line edit then gets the whole characters in its place.
+    bool dropWhole(QDropEvent *drop)
+    {
+        const QString text = drop->mimeData()->text();
+        const int room = m_edit->maxLength() - m_edit->text().size();
+        if (!cutsCharacter(text, room))
+            return false;
+        QMimeData whole;
+        whole.setText(cutToLength(text, room));
+        QDropEvent fitted(drop->posF(), drop->possibleActions(), &whole, drop->mouseButtons(),
+                          drop->keyboardModifiers());
+        fitted.setDropAction(drop->dropAction());
+        {
+            const QScopedValueRollback forwarding(m_forwarding, true);
+            QCoreApplication::sendEvent(m_edit, &fitted);
+        }
+        drop->setDropAction(fitted.dropAction());
+        drop->setAccepted(fitted.isAccepted());
+        return true;
+    }
+
+    QLineEdit *const m_edit;
+    bool m_forwarding = false;
+};
+
+} // namespace
 
 QCustomLineEdit *createPasswordEdit(QSize size, QWidget *parent)
 {
@@ -31,4 +183,10 @@ VyrCompleteLineEdit *createZoneEdit(QWidget *parent)
     edit->popup()->setItemDelegate(new VyrZoneItem(edit));
     edit->popup()->setStyleSheet(QStringLiteral("QAbstractItemView{background: #FFFFFF; border: none;}"));
     return edit;
+}
+
+void limitLength(QLineEdit *edit, int length)
+{
+    edit->setMaxLength(length);
+    new WholeCharacters(edit);
 }

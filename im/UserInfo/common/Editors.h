@@ -4,6 +4,7 @@
 #include <QSize>
 
 class QCustomLineEdit;
+class QLineEdit;
 class QWidget;
 class VyrCompleteLineEdit;
 
@@ -13,3 +14,7 @@ QCustomLineEdit *createPasswordEdit(QSize size, QWidget *parent);
 // A telephone zone, typed or picked from a list, that starts at the default zone. The sizes and the arrow's pictures
 // are the caller's.
 VyrCompleteLineEdit *createZoneEdit(QWidget *parent);
+
+// Sets the editor's maximum length, and makes it take what is typed, pasted or dropped into it in whole characters:
+// left to itself, a line edit takes as many UTF-16 units as fit, and can keep half of an emoji.
+void limitLength(QLineEdit *edit, int length);

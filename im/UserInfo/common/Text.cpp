@@ -47,7 +47,11 @@ QString cutToLength(const QString &text, int length)
 
 bool showsStored(const QLineEdit *edit, const QString &stored)
 {
-    return edit->text() == cutToLength(stored, edit->maxLength());
+    const QString cut = cutToLength(stored, edit->maxLength());
+    if (edit->text() == cut)
+        return true;
+    // What is sent is simplified, and blanks given to a cut text would otherwise save the cut.
+    return cut.size() < stored.size() && edit->text().simplified() == cut.simplified();
 }
 
 int ageInYears(QDate birthday)

@@ -17,8 +17,9 @@ QString elided(const QWidget *widget, const QString &text, int width); // At the
 // At most length UTF-16 units of the text, and never part of a character: a line edit cuts what it is given at its
 // maximum length, which can halve an emoji.
 QString cutToLength(const QString &text, int length);
-// Whether the editor shows the stored text as it was given to it, cut to its length. A user who types and puts the
-// cut text back has changed nothing, and saving it would lose the stored text's end.
+// Whether the editor shows the stored text as it was given to it, cut to its length, or that cut text with other
+// blanks. A user who types and puts the cut text back has changed nothing, and saving it would lose the stored text's
+// end. A text that was not cut counts as stored only as it stands.
 bool showsStored(const QLineEdit *edit, const QString &stored);
 
 int ageInYears(QDate birthday); // The difference of the years alone.

@@ -70,9 +70,9 @@ void MeetingGroupActions::rename(QLineEdit *nameEdit) const
 
     const QString stored = contactsEngine()->getClusterInfo(m_id, 0)->name();
     const QString name = nameEdit->text().simplified();
-    if (name.isEmpty())
+    if (name.isEmpty() || showsStored(nameEdit, stored))
         nameEdit->setText(cutToLength(stored, nameEdit->maxLength()));
-    else if (name != stored && !showsStored(nameEdit, stored))
+    else if (name != stored)
         contactsEngine()->requestSetClusterName(m_id, name);
 }
 

@@ -1,5 +1,6 @@
 #include "MeetingGroupWidgets.h"
 
+#include "common/Editors.h"
 #include "common/Text.h"
 #include "common/UserInfoGlobal.h"
 
@@ -34,7 +35,7 @@ VyrTextLineEdit *createNameEdit(int maximumWidth, int height, QWidget *parent)
     edit->setObjectName(QStringLiteral("nameEdit"));
     edit->setMaximumWidth(maximumWidth);
     edit->setFixedHeight(height);
-    edit->setMaxLength(MaxClusterNameLength);
+    limitLength(edit, MaxClusterNameLength);
     return edit;
 }
 
@@ -47,7 +48,7 @@ VyrSearchLineEdit *createSearchEdit(const QString &placeholder, QWidget *parent)
     edit->setPlaceholderIcon(QStringLiteral(":/common/images/common/meeting_search.svg"), {16, 16});
     edit->setFocusPolicy(Qt::ClickFocus);
     edit->setAttribute(Qt::WA_MacShowFocusRect, false);
-    edit->setMaxLength(MaxSearchLength);
+    limitLength(edit, MaxSearchLength);
     return edit;
 }
 

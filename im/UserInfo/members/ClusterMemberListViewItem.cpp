@@ -2,6 +2,7 @@
 
 #include "MemberRoles.h"
 #include "RowPainting.h"
+#include "common/Editors.h"
 #include "common/Text.h"
 #include "common/UserInfoGlobal.h"
 
@@ -120,7 +121,7 @@ QWidget *ClusterMemberListViewItem::createEditor(QWidget *parent, const QStyleOp
         return nullptr;
     }
 
-    editor->setMaxLength(MaxAliasLength);
+    limitLength(editor, MaxAliasLength);
     editor->setContextMenuPolicy(Qt::NoContextMenu);
     editor->setPlaceholderText(tr("Please enter class alias"));
     editor->setStyleSheet(QStringLiteral("QLineEdit{background: #FFFFFF;border: 1px solid rgba(231,230,231,1);"

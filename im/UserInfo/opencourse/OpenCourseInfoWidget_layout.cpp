@@ -5,6 +5,7 @@
 #include "MembersListViewItem.h"
 #include "PopupPlacement.h"
 #include "common/Dialogs.h"
+#include "common/Editors.h"
 #include "common/Look.h"
 #include "members/GroupHeader.h"
 #include "members/MemberListView.h"
@@ -130,7 +131,7 @@ QWidget *OpenCourseInfoWidget::setupHeader()
         "QLineEdit{border:0px;color:#FFFFFF;background: transparent;border-radius:2px;font-size:16px;font-weight:500;}"
         "QLineEdit:focus{ border: 1px solid #FFFFFF;border-radius:2px;}"));
     m_nameEdit->setMaximumWidth(220);
-    m_nameEdit->setMaxLength(MaxClusterNameLength);
+    limitLength(m_nameEdit, MaxClusterNameLength);
     m_nameEdit->setReadOnly(true);
     VyrUtils::styleBold(m_nameEdit);
 

@@ -1,6 +1,7 @@
 #include "AddFriendWidget.h"
 
 #include "common/Dialogs.h"
+#include "common/Editors.h"
 #include "common/Look.h"
 #include "common/Text.h"
 
@@ -66,7 +67,7 @@ void AddFriendWidget::setupLabels()
 void AddFriendWidget::setupGreeting()
 {
     m_msgEdit->setObjectName(QStringLiteral("msgEdit"));
-    m_msgEdit->setMaxLength(MaxGreetingLength);
+    limitLength(m_msgEdit, MaxGreetingLength);
     m_msgEdit->setContextMenuPolicy(Qt::NoContextMenu);
     m_msgEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_msgEdit->setStyleSheet(QStringLiteral("QLineEdit#msgEdit{border: 1px solid #E8E8E8;font-size: 14px;"

@@ -1,5 +1,6 @@
 #include "AliasEdit.h"
 
+#include "common/Editors.h"
 #include "common/Text.h"
 #include "common/UserInfoGlobal.h"
 
@@ -7,7 +8,7 @@ AliasEdit::AliasEdit(const QString &hint, const QString &prompt, QWidget *parent
     : VyrTextLineEdit(parent)
 {
     setEnableEmpty(true);
-    setMaxLength(MaxAliasLength);
+    limitLength(this, MaxAliasLength);
     setIcon(QStringLiteral(":/im/images/userinfo/edit_normal.svg"),
             QStringLiteral(":/im/images/userinfo/edit_pressed.svg"));
     setPlaceholderText(hint);

@@ -2,6 +2,7 @@
 
 #include "common/AvatarDialog.h"
 #include "common/Dialogs.h"
+#include "common/Editors.h"
 #include "common/PersonInfoBaseWidget.h"
 #include "common/Text.h"
 
@@ -34,7 +35,7 @@ QDate dateOf(const QString &birthday)
 VyrTextLineEdit *OwnProfileForm::createNicknameEdit(QWidget *card)
 {
     auto *edit = new VyrTextLineEdit(card);
-    edit->setMaxLength(MaxNicknameLength);
+    limitLength(edit, MaxNicknameLength);
     return edit;
 }
 
@@ -168,6 +169,8 @@ bool OwnProfileForm::checkNickname()
     const QString name = editedNickname();
     if (m_nickname->text() == m_untouchedNickname || name == coreEngine()->getNickname())
         m_untouchedNickname = m_nickname->text();
+    else if (showsStored(m_nickname, coreEngine()->getNickname()))
+        showNickname();
     else if (name.isEmpty())
         refuse(m_nickname, m_texts.nicknameEmpty);
     else if (name.size() > MaxNicknameLength)
