@@ -180,7 +180,7 @@ void addTypedIntoEditors()
     });
 }
 
-// The user clicks into the editor, goes to the end of its text, and does what the keys say there.
+// The user clicks into the editor, goes to the end of its text, and presses the keys.
 void editAtTheEnd(QLineEdit *edit, const std::function<void()> &keys)
 {
     activate(edit->window());
@@ -189,6 +189,7 @@ void editAtTheEnd(QLineEdit *edit, const std::function<void()> &keys)
     keys();
 }
 
+// With Return, and then by moving on.
 void leave(const Fixture &f, const QPointer<QLineEdit> &edit)
 {
     QTest::keyClick(edit, Qt::Key_Return);
@@ -238,57 +239,50 @@ private slots:
         QCOMPARE(edit->text(), head);
     }
 
-    void aCutTextPutBackAsItWasKeepsTheWholeOne_data() { addLengthLimitedEditors(); }
+    void aCutTextEditedBackToItKeepsTheWholeOne_data() { addLengthLimitedEditors(); }
 
-    // The user takes the last letter away and types it again, so that the field shows what it showed, and leaves.
-    void aCutTextPutBackAsItWasKeepsTheWholeOne()
+    // The user takes the last letter away and types it again, so that the field shows what it showed, or gives the
+    // cut text a blank at either end, which is trimmed from what is sent. Then the user leaves.
+    void aCutTextEditedBackToItKeepsTheWholeOne()
     {
         QFETCH(int, limit);
         QFETCH(Fill, fill);
         QFETCH(Saved, saved);
-        Fixture f;
-        const QString stored = QString(limit, 'W') + QLatin1String(" and more");
-        QPointer<QLineEdit> edit = fill(f, stored);
-        QVERIFY(edit);
-        const QString shown = edit->text();
-        QCOMPARE(shown.size(), limit);
-
-        activate(edit->window());
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_End);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, QStringLiteral("W"));
-        if (!edit->isReadOnly())
-            QCOMPARE(edit->text(), shown);
-        QTest::keyClick(edit, Qt::Key_Return);
-        if (edit)
-            edit->clearFocus();
-        f.settle();
-        QCOMPARE(saved(f), stored);
-        if (edit)
-            QCOMPARE(edit->text(), shown);
-    }
-
-    void aCutTextGivenBlanksKeepsTheWholeOne_data() { addLengthLimitedEditors(); }
-
-    // What is sent is trimmed, so blanks at either end of a cut text would save the cut over the whole.
-    void aCutTextGivenBlanksKeepsTheWholeOne()
-    {
-        QFETCH(int, limit);
-        QFETCH(Fill, fill);
-        QFETCH(Saved, saved);
-        for (const Qt::Key end : {Qt::Key_End, Qt::Key_Home}) {
+        struct Edit
+        {
+            QString stored;
+            std::function<void(QLineEdit *)> keys;
+            std::function<QString(const QString &shown)> typed;
+        };
+        const QString longText = QString(limit, 'W') + QLatin1String(" and more");
+        const QString emojiAcross = QString(limit - 1, 'W') + QString::fromUtf8("\U0001F600 and more");
+        const std::vector<Edit> edits = {
+            {longText,
+             [](QLineEdit *edit) {
+                 QTest::keyClick(edit, Qt::Key_Backspace);
+                 QTest::keyClicks(edit, QStringLiteral("W"));
+             },
+             [](const QString &shown) { return shown; }},
+            {emojiAcross, [](QLineEdit *edit) { QTest::keyClick(edit, Qt::Key_Space); },
+             [](const QString &shown) { return shown + ' '; }},
+            {emojiAcross,
+             [](QLineEdit *edit) {
+                 QTest::keyClick(edit, Qt::Key_Home);
+                 QTest::keyClick(edit, Qt::Key_Space);
+             },
+             [](const QString &shown) { return ' ' + shown; }},
+        };
+        for (const Edit &each : edits) {
             Fixture f;
-            const QString stored = QString(limit - 1, 'W') + QString::fromUtf8("\U0001F600 and more");
-            QPointer<QLineEdit> edit = fill(f, stored);
+            QPointer<QLineEdit> edit = fill(f, each.stored);
             QVERIFY(edit);
             const QString shown = edit->text();
-            editAtTheEnd(edit, [&] {
-                QTest::keyClick(edit, end);
-                QTest::keyClick(edit, Qt::Key_Space);
-            });
+            QCOMPARE(shown.size(), each.stored == longText ? limit : limit - 1);
+            editAtTheEnd(edit, [&] { each.keys(edit); });
+            if (!edit->isReadOnly())
+                QCOMPARE(edit->text(), each.typed(shown));
             leave(f, edit);
-            QCOMPARE(saved(f), stored);
+            QCOMPARE(saved(f), each.stored);
             if (edit && edit->isVisible()) // A closed alias editor is only waiting to be deleted.
                 QCOMPARE(edit->text(), shown);
         }
