@@ -78,8 +78,10 @@ private:
                || type == QEvent::Drop;
     }
 
+    // Beside the selection, where a middle-button paste and a drop go in.
+    int roomLeft() const { return m_edit->maxLength() - m_edit->text().size(); }
     // For text that replaces the selection, as typed and pasted text does.
-    int room() const { return m_edit->maxLength() - m_edit->text().size() + m_edit->selectedText().size(); }
+    int room() const { return roomLeft() + m_edit->selectedText().size(); }
 
     // Answers whether it took the insert over from the line edit.
     bool insertWhole(const QString &text)
@@ -123,18 +125,18 @@ private:
         if (!clipboard->supportsSelection())
             return false;
         const QString text = clipboard->text(QClipboard::Selection);
-        if (!cutsCharacter(text, m_edit->maxLength() - m_edit->text().size()))
+        if (!cutsCharacter(text, roomLeft()))
             return false;
         m_edit->deselect();
         insertWhole(text);
         return true;
     }
 
-    // A drop goes in where it falls, beside the selection. The line edit then gets the whole characters in its place.
+    // A drop goes in where it falls. The line edit then gets the whole characters in its place.
     bool dropWhole(QDropEvent *drop)
     {
         const QString text = drop->mimeData()->text();
-        const int room = m_edit->maxLength() - m_edit->text().size();
+        const int room = roomLeft();
         if (!cutsCharacter(text, room))
             return false;
         QMimeData whole;
