@@ -36,6 +36,17 @@ private slots:
         QCOMPARE(f.world.requests("requestAddFriend"), Requests({{Sample::Stranger, QString(45, '!') + emoji}}));
     }
 
+    // The name was stored elsewhere, and the greeting that holds it is longer than the field.
+    void aLongOwnNameStartsTheGreetingWithWholeCharacters()
+    {
+        Fixture f;
+        const QString head(36, 'W');
+        f.world.user(f.world.self)->setNickname(head + QString::fromUtf8("\U0001F600 and more"));
+        f.onNextDialog([](QWidget *dialog) { click(child(dialog, "okBtn")); });
+        QCOMPARE(AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window), 1);
+        QCOMPARE(f.world.requests("requestAddFriend"), Requests({{Sample::Stranger, "Hello,I am " + head}}));
+    }
+
     void anUnknownUserCanStillBeAsked()
     {
         Fixture f;

@@ -98,7 +98,7 @@ void AddFriendWidget::updateUserInfo()
 
     m_nameLabel->setText(elided(m_nameLabel, contactsEngine()->getUserDisplayName(m_userId, 0), NameWidth));
     m_telephoneLabel->setText(tr("Mobile: %1").arg(VyrUtils::displayTelephone(m_userInfo->telephone(), false, true)));
-    m_msgEdit->setText(tr("Hello,I am %1").arg(coreEngine()->getDisplayName()));
+    m_msgEdit->setText(cutToLength(tr("Hello,I am %1").arg(coreEngine()->getDisplayName()), m_msgEdit->maxLength()));
 }
 
 void AddFriendWidget::addFriendRequest()
