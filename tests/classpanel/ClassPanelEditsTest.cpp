@@ -21,10 +21,11 @@ void pickFromGallery(QWidget *dialog)
     click(child(dialog, "okButton"));
 }
 
-// The ways in which text comes into an editor besides the keys that type it.
+// The ways in which text comes into an editor.
 enum class Way { Typed, PastedWithKeys, InputMethod, Dropped };
+using Range = QPair<int, int>; // What an input method replaces besides the selection: from the cursor, and how much.
 
-void bring(QLineEdit *edit, Way way, const QString &text)
+void bring(QLineEdit *edit, Way way, const QString &text, Range range = {})
 {
     switch (way) {
     case Way::Typed:
@@ -36,14 +37,14 @@ void bring(QLineEdit *edit, Way way, const QString &text)
         break;
     case Way::InputMethod: {
         QInputMethodEvent event;
-        event.setCommitString(text);
+        event.setCommitString(text, range.first, range.second);
         QApplication::sendEvent(edit, &event);
         break;
     }
     case Way::Dropped: {
         QMimeData data;
         data.setText(text);
-        const QPoint at = edit->rect().center();
+        const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center(); // At the text cursor.
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(edit, &enter);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
@@ -83,15 +84,28 @@ private slots:
         QTest::addColumn<Way>("way");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("room");
+        QTest::addColumn<int>("selected"); // Letters at the end.
+        QTest::addColumn<Range>("range");
         QTest::addColumn<QString>("taken");
+        QTest::addColumn<int>("replaced"); // Letters that the taken text replaces.
         const QString emoji = QString::fromUtf8("\U0001F600");
         const QString family = QString::fromUtf8("\U0001F469\u200D\U0001F467"); // One character of five units.
-        QTest::newRow("typed emoji") << Way::Typed << emoji << 1 << "";
-        QTest::newRow("typed joined emoji") << Way::Typed << family << 2 << "";
-        QTest::newRow("pasted with the keys") << Way::PastedWithKeys << "ab" + emoji + "cd" << 3 << "ab";
-        QTest::newRow("from an input method") << Way::InputMethod << "ab" + family << 4 << "ab";
-        QTest::newRow("dropped") << Way::Dropped << "ab" + emoji << 3 << "ab";
-        QTest::newRow("what fits") << Way::PastedWithKeys << "ab" + emoji << 4 << "ab" + emoji;
+        const auto row = [](const char *name, Way way, const QString &text, int room, const QString &taken,
+                            int selected = 0, Range range = {}, int replaced = 0) {
+            QTest::newRow(name) << way << text << room << selected << range << taken << replaced;
+        };
+        row("typed emoji", Way::Typed, emoji, 1, "");
+        row("typed joined emoji", Way::Typed, family, 2, "");
+        row("typed over a selection", Way::Typed, emoji, 0, "", 1);
+        row("pasted with the keys", Way::PastedWithKeys, "ab" + emoji + "cd", 3, "ab");
+        row("pasted over a selection", Way::PastedWithKeys, "a" + emoji, 0, "a", 2, {}, 2);
+        row("from an input method", Way::InputMethod, "ab" + family, 4, "ab");
+        // The line edit replaces a range only where it ends inside the text.
+        row("committed over a range past the end", Way::InputMethod, emoji, 1, "", 0, {0, 2});
+        row("committed over a selection and past the end", Way::InputMethod, "a" + emoji + emoji, 0, "a", 2, {0, 2}, 2);
+        row("committed over the letters before it", Way::InputMethod, "ab" + emoji, 0, "ab", 0, {-3, 3}, 3);
+        row("dropped", Way::Dropped, "ab" + emoji, 3, "ab");
+        row("what fits", Way::PastedWithKeys, "ab" + emoji, 4, "ab" + emoji);
     }
 
     void everyWayInTakesWholeCharacters()
@@ -99,7 +113,10 @@ private slots:
         QFETCH(Way, way);
         QFETCH(QString, text);
         QFETCH(int, room);
+        QFETCH(int, selected);
+        QFETCH(Range, range);
         QFETCH(QString, taken);
+        QFETCH(int, replaced);
         PanelFixture f;
         const QString stored(f.nameEdit()->maxLength() - room, 'W');
         f.world.cluster(Sample::Class)->name = stored;
@@ -108,12 +125,13 @@ private slots:
         activate(edit->window());
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
-        bring(edit, way, text);
+        for (int i = 0; i < selected; ++i)
+            QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        bring(edit, way, text, range);
         f.settle();
 
         const QString shown = edit->text();
-        QCOMPARE(QString(shown).remove('W'), taken);
-        QCOMPARE(shown.size(), stored.size() + taken.size());
+        QCOMPARE(shown, QString(stored.size() - replaced, 'W') + taken);
         QTest::keyClick(edit, Qt::Key_Return);
         f.settle();
         QCOMPARE(f.world.requests("requestEditCourse"), taken.isEmpty() ? Requests() : editOfClass(1, shown));

@@ -290,24 +290,34 @@ private slots:
 
     void aTypedCharacterIsTakenWholeOrNotAtAll_data() { addTypedIntoEditors(); }
 
-    // One unit of room is left, and an emoji takes two.
+    // One unit of room is left, and an emoji takes two. It is typed, or an input method commits it over a range that
+    // the line edit does not replace, as the range reaches past the end.
     void aTypedCharacterIsTakenWholeOrNotAtAll()
     {
         QFETCH(int, limit);
         QFETCH(Fill, fill);
         QFETCH(Saved, saved);
-        Fixture f;
-        const QString stored(limit - 1, 'W');
-        QPointer<QLineEdit> edit = fill(f, stored);
-        QVERIFY(edit);
-        QCOMPARE(edit->maxLength(), limit);
-        editAtTheEnd(edit, [&] {
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("\U0001F600"), {});
-        });
-        QCOMPARE(edit->text(), stored);
-        leave(f, edit);
-        if (saved)
-            QCOMPARE(saved(f), stored);
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        const std::vector<std::function<void(QLineEdit *)>> ways = {
+            [&](QLineEdit *edit) { QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, {}); },
+            [&](QLineEdit *edit) {
+                QInputMethodEvent commit;
+                commit.setCommitString(emoji, 0, 2);
+                QApplication::sendEvent(edit, &commit);
+            },
+        };
+        for (const auto &bring : ways) {
+            Fixture f;
+            const QString stored(limit - 1, 'W');
+            QPointer<QLineEdit> edit = fill(f, stored);
+            QVERIFY(edit);
+            QCOMPARE(edit->maxLength(), limit);
+            editAtTheEnd(edit, [&] { bring(edit); });
+            QCOMPARE(edit->text(), stored);
+            leave(f, edit);
+            if (saved)
+                QCOMPARE(saved(f), stored);
+        }
     }
 };
 

@@ -30,6 +30,9 @@ private slots:
         f.onNextDialog([&](QWidget *dialog) {
             QWidget *edit = child(dialog, "msgEdit");
             typeInto(edit, QString(45, '!') + emoji + emoji);
+            QInputMethodEvent commit; // Over a range that reaches past the end, and so replaces nothing.
+            commit.setCommitString(emoji, 0, 2);
+            QApplication::sendEvent(edit, &commit);
             click(child(dialog, "okBtn"));
         });
         QCOMPARE(AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window), 1);

@@ -13,6 +13,8 @@
 #include <QRegExpValidator>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace {
 
 // Whether a line edit with that much room left would cut a character of the text: it takes the units that fit.
@@ -111,10 +113,26 @@ private:
         return taken;
     }
 
+    // The line edit takes the selection away first. Then it moves the cursor by the replacement's start, never before
+    // the text, and takes the replacement away only where it ends inside the text.
+    int roomForCommit(const QInputMethodEvent *input) const
+    {
+        int length = m_edit->text().size();
+        int cursor = m_edit->cursorPosition();
+        if (m_edit->hasSelectedText()) {
+            length -= m_edit->selectedText().size();
+            cursor = m_edit->selectionStart();
+        }
+        const int start = std::max(0, cursor + input->replacementStart());
+        if (const int replaced = input->replacementLength(); replaced > 0 && start + replaced <= length)
+            length -= replaced;
+        return m_edit->maxLength() - length;
+    }
+
     void fitCommit(QInputMethodEvent *input) const
     {
         const QString commit = input->commitString();
-        if (const int room = this->room() + input->replacementLength(); cutsCharacter(commit, room))
+        if (const int room = roomForCommit(input); cutsCharacter(commit, room))
             input->setCommitString(cutToLength(commit, room), input->replacementStart(), input->replacementLength());
     }
 
