@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "support/EditorSteps.h"
 
 #include <MakeAvatar.h>
 
@@ -32,8 +33,7 @@ void bring(QLineEdit *edit, Way way, const QString &text, Range range = {})
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text, {});
         break;
     case Way::PastedWithKeys:
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        pasteWithTheKeys(text)(edit);
         break;
     case Way::InputMethod: {
         QInputMethodEvent event;
@@ -57,6 +57,7 @@ void bring(QLineEdit *edit, Way way, const QString &text, Range range = {})
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(EditStep)
 
 class ClassPanelEditsTest : public QObject
 {
@@ -135,6 +136,54 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         f.settle();
         QCOMPARE(f.world.requests("requestEditCourse"), taken.isEmpty() ? Requests() : editOfClass(1, shown));
+    }
+
+    void aCutTextIsUndoneAsTheWholeCharactersWouldBe_data()
+    {
+        QTest::addColumn<EditStep>("before");
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("taken");
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        const EditStep selectIt = [=](QLineEdit *edit) {
+            typeALetter(edit);
+            QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        };
+        const EditStep empty = [](QLineEdit *edit) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+        };
+        const QString abc = "abc" + emoji;
+        QTest::newRow("typed") << typeALetter << Way::Typed << abc << "abc";
+        QTest::newRow("pasted with the keys") << typeALetter << Way::PastedWithKeys << abc << "abc";
+        QTest::newRow("pasted over a selection") << selectIt << Way::PastedWithKeys << "abcd" + emoji << "abcd";
+        QTest::newRow("pasted into an emptied field")
+            << empty << Way::PastedWithKeys << QString(39, 'a') + emoji << QString(39, 'a');
+        QTest::newRow("from an input method") << typeALetter << Way::InputMethod << abc << "abc";
+        QTest::newRow("dropped") << typeALetter << Way::Dropped << abc << "abc";
+    }
+
+    // Five units of room. The user edits, brings in a text that is cut, types a letter, then undoes and redoes. The
+    // field goes through what a plain line edit goes through when it is given the text that was taken.
+    void aCutTextIsUndoneAsTheWholeCharactersWouldBe()
+    {
+        QFETCH(EditStep, before);
+        QFETCH(Way, way);
+        QFETCH(QString, text);
+        QFETCH(QString, taken);
+        PanelFixture f;
+        f.world.cluster(Sample::Class)->name = QString(f.nameEdit()->maxLength() - 5, 'W');
+        f.select(Sample::Class);
+        QLineEdit *edit = f.nameEdit();
+        activate(edit->window());
+        edit->setFocus();
+        const auto steps = [&](const QString &brought) {
+            return bringInAndUndo(before, [&](QLineEdit *edit) { bring(edit, way, brought); });
+        };
+        const auto plain = plainLike(edit);
+        const QStringList expected = statesThrough(plain.get(), steps(taken));
+        QVERIFY(expected.at(2).contains(taken));
+        QCOMPARE(statesThrough(edit, steps(text)), expected);
     }
 
     void onlyAFinishedEditIsSaved()

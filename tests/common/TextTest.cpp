@@ -13,6 +13,7 @@
 #include "opencourse/OpenCourseInfoWidget.h"
 #include "person/PersonInfoWidget.h"
 #include "profile/UserInfoWidget.h"
+#include "support/EditorSteps.h"
 #include "support/Fixture.h"
 #include "support/PersonCards.h"
 
@@ -318,6 +319,27 @@ private slots:
             if (saved)
                 QCOMPARE(saved(f), stored);
         }
+    }
+
+    void aCutPasteIsUndoneOnItsOwn_data() { addTypedIntoEditors(); }
+
+    // With five units of room, the user types a letter, pastes a text that is cut, and types another. Undo and redo
+    // then go through what a plain line edit goes through when the text that was taken is pasted into it.
+    void aCutPasteIsUndoneOnItsOwn()
+    {
+        QFETCH(int, limit);
+        QFETCH(Fill, fill);
+        Fixture f;
+        QPointer<QLineEdit> edit = fill(f, QString(limit - 5, 'W'));
+        QVERIFY(edit);
+        activate(edit->window());
+        edit->setFocus();
+        const auto plain = plainLike(edit);
+        const QStringList expected =
+            statesThrough(plain.get(), bringInAndUndo(typeALetter, pasteWithTheKeys(QStringLiteral("abc"))));
+        QVERIFY(edit->isReadOnly() || expected.at(3).startsWith('"' + QString(limit - 5, 'W') + "xabcy\""));
+        QCOMPARE(statesThrough(edit, bringInAndUndo(typeALetter, pasteWithTheKeys(QString::fromUtf8("abc\U0001F600")))),
+                 expected);
     }
 };
 

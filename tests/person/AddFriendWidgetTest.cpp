@@ -1,4 +1,5 @@
 #include "person/AddFriendWidget.h"
+#include "support/EditorSteps.h"
 #include "support/PersonCards.h"
 
 class AddFriendWidgetTest : public QObject
@@ -37,6 +38,25 @@ private slots:
         });
         QCOMPARE(AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window), 1);
         QCOMPARE(f.world.requests("requestAddFriend"), Requests({{Sample::Stranger, QString(45, '!') + emoji}}));
+    }
+
+    void aCutPasteIsUndoneOnItsOwn()
+    {
+        Fixture f;
+        f.world.user(f.world.self)->setNickname(QString(32, 'W')); // The greeting leaves five units of room.
+        QStringList states;
+        QStringList plainStates;
+        f.onNextDialog([&](QWidget *dialog) {
+            auto *edit = child<QLineEdit>(dialog, "msgEdit");
+            const auto plain = plainLike(edit);
+            plainStates = statesThrough(plain.get(), bringInAndUndo(typeALetter, pasteWithTheKeys("abc")));
+            states =
+                statesThrough(edit, bringInAndUndo(typeALetter, pasteWithTheKeys(QString::fromUtf8("abc\U0001F600"))));
+            dialog->close();
+        });
+        AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window);
+        QVERIFY(plainStates.at(3).startsWith("\"Hello,I am " + QString(32, 'W') + "xabcy\""));
+        QCOMPARE(states, plainStates);
     }
 
     // The name was stored elsewhere, and the greeting that holds it is longer than the field.

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QRegExpValidator>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -37,6 +38,23 @@ bool typesText(const QKeyEvent *key)
         return false;
     return first.isPrint() || first.category() == QChar::Other_PrivateUse
            || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+// A line edit keeps a paste apart from the typing on either side of it, so that undo takes the paste back alone. It has
+// no call that only parts two undo steps, but moving its cursor parts them, and so does clearing it, which changes
+// nothing when it is empty. Taking a selection away parts them as well.
+void partUndoSteps(QLineEdit *edit)
+{
+    if (edit->hasSelectedText())
+        return;
+    const QSignalBlocker unseen(edit);
+    if (edit->text().isEmpty()) {
+        edit->clear();
+        return;
+    }
+    const int cursor = edit->cursorPosition();
+    edit->setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+    edit->setCursorPosition(cursor);
 }
 
 // Stands before the line edit's own handling of each way that text comes in: keys, an input method, the middle button
@@ -85,14 +103,22 @@ private:
     // For text that replaces the selection, as typed and pasted text does.
     int room() const { return roomLeft() + m_edit->selectedText().size(); }
 
+    // As the line edit itself: a paste from the keys is an undo step of its own, and other text joins the typing.
+    enum class Step { Own, WithTyping };
+
     // Answers whether it took the insert over from the line edit.
-    bool insertWhole(const QString &text)
+    bool insertWhole(const QString &text, Step step = Step::WithTyping)
     {
         const int room = this->room();
         if (!cutsCharacter(text, room))
             return false;
-        if (const QString whole = cutToLength(text, room); !whole.isEmpty())
+        if (const QString whole = cutToLength(text, room); !whole.isEmpty()) {
+            if (step == Step::Own)
+                partUndoSteps(m_edit);
             m_edit->insert(whole);
+            if (step == Step::Own)
+                partUndoSteps(m_edit);
+        }
         return true;
     }
 
@@ -104,7 +130,8 @@ private:
             const bool selection =
                 key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
             taken = insertWhole(
-                QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard));
+                QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard),
+                Step::Own);
         } else if (typesText(key)) {
             taken = insertWhole(key->text());
         }

@@ -1,0 +1,70 @@
+// A line edit taken through steps, as the user sees it after each of them, to hold an editor of the module against a
+// plain line edit that is given the same steps.
+#pragma once
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using EditStep = std::function<void(QLineEdit *)>;
+
+inline QStringList statesThrough(QLineEdit *edit, const QVector<EditStep> &steps)
+{
+    QSignalSpy edited(edit, &QLineEdit::textEdited);
+    QStringList states;
+    for (const EditStep &step : steps) {
+        step(edit);
+        states << QStringLiteral("\"%1\", cursor %2, selected %3 from %4, %5, edited %6 times")
+                      .arg(edit->text())
+                      .arg(edit->cursorPosition())
+                      .arg(edit->selectedText().size())
+                      .arg(edit->selectionStart())
+                      .arg(edit->isModified() ? "modified" : "unmodified")
+                      .arg(edited.size());
+    }
+    return states;
+}
+
+// A shown line edit with nothing of the module's, which holds what the editor holds and has its limit.
+inline std::unique_ptr<QLineEdit> plainLike(const QLineEdit *edit)
+{
+    auto plain = std::make_unique<QLineEdit>();
+    plain->setMaxLength(edit->maxLength());
+    plain->setText(edit->text());
+    plain->setReadOnly(edit->isReadOnly());
+    plain->show();
+    return plain;
+}
+
+inline const EditStep typeALetter = [](QLineEdit *edit) { QTest::keyClicks(edit, QStringLiteral("x")); };
+
+inline EditStep pasteWithTheKeys(const QString &text)
+{
+    return [text](QLineEdit *edit) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    };
+}
+
+// The user goes to the end and edits, brings text in and types a letter, then undoes three times and redoes twice.
+inline QVector<EditStep> bringInAndUndo(const EditStep &before, const EditStep &bringIn)
+{
+    const EditStep undo = [](QLineEdit *edit) { QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); };
+    const EditStep redo = [](QLineEdit *edit) {
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    return {[](QLineEdit *edit) { QTest::keyClick(edit, Qt::Key_End); },
+            before,
+            bringIn,
+            [](QLineEdit *edit) { QTest::keyClicks(edit, QStringLiteral("y")); },
+            undo,
+            undo,
+            undo,
+            redo,
+            redo};
+}
