@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 #include "support/EditorSteps.h"
+#include "support/InputMethod.h"
 
 #include <MakeAvatar.h>
 
@@ -54,10 +55,41 @@ void bring(QLineEdit *edit, Way way, const QString &text, Range range = {})
     }
 }
 
+const EditStep noStep = [](QLineEdit *) {};
+
+EditStep selectBackwards(int letters)
+{
+    return [letters](QLineEdit *edit) {
+        for (int i = 0; i < letters; ++i)
+            QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    };
+}
+
+// Leaves the cursor at the end of the selection.
+EditStep selectForwards(int letters)
+{
+    return [letters](QLineEdit *edit) {
+        for (int i = 0; i < letters; ++i)
+            QTest::keyClick(edit, Qt::Key_Left);
+        for (int i = 0; i < letters; ++i)
+            QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    };
+}
+
+// An input method commits nothing over a range that reaches past the end. The line edit then keeps that range
+// selected, and shows what of it lies in the text as selected, but never takes it away.
+const EditStep commitNothingPastTheEnd = [](QLineEdit *edit) { bring(edit, Way::InputMethod, QString(), {0, 2}); };
+
+EditStep composeWith(InputMethod::Answer answer)
+{
+    return [answer](QLineEdit *edit) { InputMethod::compose(edit, QStringLiteral("ni"), answer); };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(EditStep)
+Q_DECLARE_METATYPE(InputMethod::Answer)
 
 class ClassPanelEditsTest : public QObject
 {
@@ -85,26 +117,54 @@ private slots:
         QTest::addColumn<Way>("way");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("room");
-        QTest::addColumn<int>("selected"); // Letters at the end.
+        QTest::addColumn<EditStep>("before"); // From the end of the text.
         QTest::addColumn<Range>("range");
         QTest::addColumn<QString>("taken");
         QTest::addColumn<int>("replaced"); // Letters that the taken text replaces.
         const QString emoji = QString::fromUtf8("\U0001F600");
         const QString family = QString::fromUtf8("\U0001F469\u200D\U0001F467"); // One character of five units.
         const auto row = [](const char *name, Way way, const QString &text, int room, const QString &taken,
-                            int selected = 0, Range range = {}, int replaced = 0) {
-            QTest::newRow(name) << way << text << room << selected << range << taken << replaced;
+                            const EditStep &before = noStep, Range range = {}, int replaced = 0) {
+            QTest::newRow(name) << way << text << room << before << range << taken << replaced;
         };
         row("typed emoji", Way::Typed, emoji, 1, "");
         row("typed joined emoji", Way::Typed, family, 2, "");
-        row("typed over a selection", Way::Typed, emoji, 0, "", 1);
+        row("typed over a selection", Way::Typed, emoji, 0, "", selectBackwards(1));
         row("pasted with the keys", Way::PastedWithKeys, "ab" + emoji + "cd", 3, "ab");
-        row("pasted over a selection", Way::PastedWithKeys, "a" + emoji, 0, "a", 2, {}, 2);
+        row("pasted over a selection", Way::PastedWithKeys, "a" + emoji, 0, "a", selectBackwards(2), {}, 2);
         row("from an input method", Way::InputMethod, "ab" + family, 4, "ab");
-        // The line edit replaces a range only where it ends inside the text.
-        row("committed over a range past the end", Way::InputMethod, emoji, 1, "", 0, {0, 2});
-        row("committed over a selection and past the end", Way::InputMethod, "a" + emoji + emoji, 0, "a", 2, {0, 2}, 2);
-        row("committed over the letters before it", Way::InputMethod, "ab" + emoji, 0, "ab", 0, {-3, 3}, 3);
+        // The line edit takes the selection away first, and moves the cursor to where it began.
+        row("committed over a selection, the cursor at its start", Way::InputMethod, "a" + emoji + emoji, 0, "a",
+            selectBackwards(2), {}, 2);
+        row("committed over a selection, the cursor at its end", Way::InputMethod, "a" + emoji + emoji, 0, "a",
+            selectForwards(2), {}, 2);
+        // Then it replaces a range only where it ends inside the text, counting from where the selection began and
+        // never from before the text.
+        row("committed over a range past the end", Way::InputMethod, emoji, 1, "", noStep, {0, 2});
+        row("committed over a selection and past the end", Way::InputMethod, "a" + emoji + emoji, 0, "a",
+            selectBackwards(2), {0, 2}, 2);
+        row("committed over a selection and the letter before it", Way::InputMethod, "a" + emoji + emoji, 0,
+            "a" + emoji, selectForwards(2), {-1, 1}, 3);
+        row("committed over the letters before it", Way::InputMethod, "ab" + emoji, 0, "ab", noStep, {-3, 3}, 3);
+        const EditStep nearTheStart = [](QLineEdit *edit) {
+            QTest::keyClick(edit, Qt::Key_Home);
+            QTest::keyClick(edit, Qt::Key_Right);
+        };
+        row("committed over a range from before the text to past its end", Way::InputMethod, emoji, 1, "", nearTheStart,
+            {-3, 40});
+        // A selection that the line edit keeps is no room.
+        const EditStep besidePastTheEnd = [](QLineEdit *edit) {
+            QTest::keyClick(edit, Qt::Key_Left);
+            commitNothingPastTheEnd(edit);
+        };
+        row("typed beside a selection past the end", Way::Typed, emoji, 1, "", besidePastTheEnd);
+        row("pasted beside a selection past the end", Way::PastedWithKeys, emoji, 1, "", besidePastTheEnd);
+        row("committed beside a selection past the end", Way::InputMethod, emoji, 1, "", besidePastTheEnd);
+        const EditStep grownPastTheEnd = [](QLineEdit *edit) {
+            commitNothingPastTheEnd(edit);
+            QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        };
+        row("typed into a selection grown past the end", Way::Typed, emoji, 1, "", grownPastTheEnd);
         row("dropped", Way::Dropped, "ab" + emoji, 3, "ab");
         row("what fits", Way::PastedWithKeys, "ab" + emoji, 4, "ab" + emoji);
     }
@@ -114,7 +174,7 @@ private slots:
         QFETCH(Way, way);
         QFETCH(QString, text);
         QFETCH(int, room);
-        QFETCH(int, selected);
+        QFETCH(EditStep, before);
         QFETCH(Range, range);
         QFETCH(QString, taken);
         QFETCH(int, replaced);
@@ -126,8 +186,7 @@ private slots:
         activate(edit->window());
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
-        for (int i = 0; i < selected; ++i)
-            QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        before(edit);
         bring(edit, way, text, range);
         f.settle();
 
@@ -184,6 +243,69 @@ private slots:
         const QStringList expected = statesThrough(plain.get(), steps(taken));
         QVERIFY(expected.at(2).contains(taken));
         QCOMPARE(statesThrough(edit, steps(text)), expected);
+    }
+
+    void aCutPasteLeavesACompositionAlone_data()
+    {
+        QTest::addColumn<EditStep>("before");
+        QTest::addColumn<InputMethod::Answer>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("taken");
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        const EditStep empty = [](QLineEdit *edit) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+        };
+        const auto commits = InputMethod::Answer::Commits;
+        QTest::newRow("asked, it would commit") << typeALetter << commits << "ab" + emoji + emoji << "ab" + emoji;
+        QTest::newRow("asked, it would drop")
+            << typeALetter << InputMethod::Answer::Drops << "ab" + emoji + emoji << "ab" + emoji;
+        QTest::newRow("into an emptied field") << empty << commits << QString(39, 'a') + emoji << QString(39, 'a');
+    }
+
+    // Six units of room. The user edits, starts composing, pastes a text that is cut, then ends the composition, of
+    // which only what fits goes in, and undoes and redoes. Nothing asks the input method to commit or reset while it
+    // composes, and the field goes through what a plain line edit goes through when the text that was taken comes in
+    // beside the composition as typing does, since the line edit cannot part the undo steps there without ending it.
+    void aCutPasteLeavesACompositionAlone()
+    {
+        QFETCH(EditStep, before);
+        QFETCH(InputMethod::Answer, answer);
+        QFETCH(QString, text);
+        QFETCH(QString, taken);
+        PanelFixture f;
+        f.world.cluster(Sample::Class)->name = QString(f.nameEdit()->maxLength() - 6, 'W');
+        f.select(Sample::Class);
+        QLineEdit *edit = f.nameEdit();
+        activate(edit->window());
+        edit->setFocus();
+        QStringList composing;
+        const auto steps = [&](const EditStep &bringIn) {
+            const EditStep undo = [](QLineEdit *edit) { QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); };
+            const EditStep redo = [](QLineEdit *edit) {
+                QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            };
+            return QVector<EditStep>{[](QLineEdit *edit) { QTest::keyClick(edit, Qt::Key_End); },
+                                     before,
+                                     composeWith(answer),
+                                     bringIn,
+                                     [&](QLineEdit *) {
+                                         composing << QStringLiteral("composing: %1, asked %2 times")
+                                                          .arg(InputMethod::composing())
+                                                          .arg(InputMethod::asked());
+                                     },
+                                     [](QLineEdit *) { InputMethod::finish(); },
+                                     undo,
+                                     undo,
+                                     redo,
+                                     redo};
+        };
+        const auto plain = plainLike(edit);
+        const QStringList expected = statesThrough(plain.get(), steps([&](QLineEdit *edit) { edit->insert(taken); }));
+        QVERIFY(expected.at(3).contains(taken));
+        QVERIFY(expected.at(5).contains(taken + "n\""));
+        QCOMPARE(statesThrough(edit, steps(pasteWithTheKeys(text))), expected);
+        QCOMPARE(composing, QStringList({"composing: 1, asked 0 times", "composing: 1, asked 0 times"}));
     }
 
     void onlyAFinishedEditIsSaved()

@@ -15,6 +15,7 @@
 #include "profile/UserInfoWidget.h"
 #include "support/EditorSteps.h"
 #include "support/Fixture.h"
+#include "support/InputMethod.h"
 #include "support/PersonCards.h"
 
 #include <VyrCommon.h>
@@ -292,19 +293,27 @@ private slots:
     void aTypedCharacterIsTakenWholeOrNotAtAll_data() { addTypedIntoEditors(); }
 
     // One unit of room is left, and an emoji takes two. It is typed, or an input method commits it over a range that
-    // the line edit does not replace, as the range reaches past the end.
+    // the line edit does not replace, as the range reaches past the end. Or an input method has left such a range
+    // selected beside the cursor, which the line edit never takes away, and the emoji is typed.
     void aTypedCharacterIsTakenWholeOrNotAtAll()
     {
         QFETCH(int, limit);
         QFETCH(Fill, fill);
         QFETCH(Saved, saved);
         const QString emoji = QString::fromUtf8("\U0001F600");
+        const auto commitPastTheEnd = [](QLineEdit *edit, const QString &text) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text, 0, 2);
+            QApplication::sendEvent(edit, &commit);
+        };
+        const auto type = [&](QLineEdit *edit) { QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, {}); };
         const std::vector<std::function<void(QLineEdit *)>> ways = {
-            [&](QLineEdit *edit) { QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, {}); },
+            type,
+            [&](QLineEdit *edit) { commitPastTheEnd(edit, emoji); },
             [&](QLineEdit *edit) {
-                QInputMethodEvent commit;
-                commit.setCommitString(emoji, 0, 2);
-                QApplication::sendEvent(edit, &commit);
+                QTest::keyClick(edit, Qt::Key_Left);
+                commitPastTheEnd(edit, QString());
+                type(edit);
             },
         };
         for (const auto &bring : ways) {
@@ -340,6 +349,32 @@ private slots:
         QVERIFY(edit->isReadOnly() || expected.at(3).startsWith('"' + QString(limit - 5, 'W') + "xabcy\""));
         QCOMPARE(statesThrough(edit, bringInAndUndo(typeALetter, pasteWithTheKeys(QString::fromUtf8("abc\U0001F600")))),
                  expected);
+    }
+
+    void aCutPasteLeavesACompositionAlone_data() { addTypedIntoEditors(); }
+
+    // With five units of room, the user starts composing and pastes a text that is cut. Nothing asks the input method
+    // to commit or reset, and when the user ends the composition, only what fits of it goes in.
+    void aCutPasteLeavesACompositionAlone()
+    {
+        QFETCH(int, limit);
+        QFETCH(Fill, fill);
+        Fixture f;
+        const QString stored(limit - 5, 'W');
+        QPointer<QLineEdit> edit = fill(f, stored);
+        QVERIFY(edit);
+        if (edit->isReadOnly())
+            QSKIP("Nothing is composed in a read-only field.");
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        editAtTheEnd(edit, [&] {
+            InputMethod::compose(edit, QStringLiteral("ni"));
+            pasteWithTheKeys("ab" + emoji + emoji)(edit);
+        });
+        QCOMPARE(edit->text(), stored + "ab" + emoji);
+        QVERIFY(InputMethod::composing());
+        QCOMPARE(InputMethod::asked(), 0);
+        InputMethod::finish();
+        QCOMPARE(edit->text(), stored + "ab" + emoji + "n");
     }
 };
 

@@ -1,5 +1,6 @@
 #include "person/AddFriendWidget.h"
 #include "support/EditorSteps.h"
+#include "support/InputMethod.h"
 #include "support/PersonCards.h"
 
 class AddFriendWidgetTest : public QObject
@@ -57,6 +58,31 @@ private slots:
         AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window);
         QVERIFY(plainStates.at(3).startsWith("\"Hello,I am " + QString(32, 'W') + "xabcy\""));
         QCOMPARE(states, plainStates);
+    }
+
+    void aCutPasteLeavesACompositionAlone()
+    {
+        Fixture f;
+        f.world.user(f.world.self)->setNickname(QString(32, 'W')); // The greeting leaves five units of room.
+        const QString greeting = "Hello,I am " + QString(32, 'W');
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        QString pasted;
+        bool composing = false;
+        f.onNextDialog([&](QWidget *dialog) {
+            auto *edit = child<QLineEdit>(dialog, "msgEdit");
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_End);
+            InputMethod::compose(edit, QStringLiteral("ni"));
+            pasteWithTheKeys("ab" + emoji + emoji)(edit);
+            pasted = edit->text();
+            composing = InputMethod::composing() && InputMethod::asked() == 0;
+            InputMethod::finish();
+            click(child(dialog, "okBtn"));
+        });
+        QCOMPARE(AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window), 1);
+        QCOMPARE(pasted, greeting + "ab" + emoji);
+        QVERIFY(composing);
+        QCOMPARE(f.world.requests("requestAddFriend"), Requests({{Sample::Stranger, greeting + "ab" + emoji + "n"}}));
     }
 
     // The name was stored elsewhere, and the greeting that holds it is longer than the field.

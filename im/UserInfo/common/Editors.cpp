@@ -40,23 +40,6 @@ bool typesText(const QKeyEvent *key)
            || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
-// A line edit keeps a paste apart from the typing on either side of it, so that undo takes the paste back alone. It has
-// no call that only parts two undo steps, but moving its cursor parts them, and so does clearing it, which changes
-// nothing when it is empty. Taking a selection away parts them as well.
-void partUndoSteps(QLineEdit *edit)
-{
-    if (edit->hasSelectedText())
-        return;
-    const QSignalBlocker unseen(edit);
-    if (edit->text().isEmpty()) {
-        edit->clear();
-        return;
-    }
-    const int cursor = edit->cursorPosition();
-    edit->setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
-    edit->setCursorPosition(cursor);
-}
-
 // Stands before the line edit's own handling of each way that text comes in: keys, an input method, the middle button
 // and a drop. (The module's length-limited editors have no context menu.) Where the room left would cut a character,
 // it lets in the whole characters that fit instead, and nothing when not even the first one does.
@@ -78,11 +61,16 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             return keyPressed(static_cast<QKeyEvent *>(event));
-        case QEvent::InputMethod:
-            fitCommit(static_cast<QInputMethodEvent *>(event));
+        case QEvent::InputMethod: {
+            auto *input = static_cast<QInputMethodEvent *>(event);
+            fitCommit(input);
+            m_composition = input->preeditString();
             return false;
-        case QEvent::MouseButtonRelease:
-            return static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton && pasteSelectionWhole();
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            return mouse->button() == Qt::MiddleButton && !onComposition(mouse->pos()) && pasteSelectionWhole();
+        }
         case QEvent::Drop:
             return dropWhole(static_cast<QDropEvent *>(event));
         default:
@@ -100,10 +88,47 @@ private:
 
     // Beside the selection, where a middle-button paste and a drop go in.
     int roomLeft() const { return m_edit->maxLength() - m_edit->text().size(); }
+    // What new text takes the place of. An input method can leave a selection that ends past the text: the line edit
+    // shows it, and lets Shift with the arrow keys grow it, but never takes it away.
+    int selectionTakenAway() const
+    {
+        return m_edit->hasSelectedText() && m_edit->selectionEnd() <= m_edit->text().size() ? m_edit->selectionLength()
+                                                                                            : 0;
+    }
     // For text that replaces the selection, as typed and pasted text does.
-    int room() const { return roomLeft() + m_edit->selectedText().size(); }
+    int room() const { return roomLeft() + selectionTakenAway(); }
 
-    // As the line edit itself: a paste from the keys is an undo step of its own, and other text joins the typing.
+    // Whether the line edit hands a click at that point to the input method, as it does on the composition.
+    bool onComposition(QPoint point) const
+    {
+        if (m_composition.isEmpty())
+            return false;
+        // Only x counts, and a null point would ask for the cursor instead.
+        const int at = m_edit->inputMethodQuery(Qt::ImCursorPosition, QPointF(point.x(), 1)).toInt();
+        const int intoComposition = at - m_edit->cursorPosition();
+        return intoComposition >= 0 && intoComposition <= m_composition.size();
+    }
+
+    // A line edit keeps a paste apart from the typing on either side of it, so that undo takes the paste back alone. It
+    // has no call that only parts two undo steps, but moving its cursor parts them, and so does clearing it, which
+    // changes nothing when it is empty. Taking a selection away parts them as well. Both of the former would also end a
+    // composition, which the line edit's own paste leaves alone, and a move would lose a selection that the line edit
+    // keeps: there the paste joins the typing.
+    void partUndoSteps() const
+    {
+        if (!m_composition.isEmpty() || m_edit->hasSelectedText())
+            return;
+        const QSignalBlocker unseen(m_edit);
+        if (m_edit->text().isEmpty()) {
+            m_edit->clear();
+            return;
+        }
+        const int cursor = m_edit->cursorPosition();
+        m_edit->setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+        m_edit->setCursorPosition(cursor);
+    }
+
+    // As the line edit itself: a paste is an undo step of its own, and other text joins the typing.
     enum class Step { Own, WithTyping };
 
     // Answers whether it took the insert over from the line edit.
@@ -114,10 +139,10 @@ private:
             return false;
         if (const QString whole = cutToLength(text, room); !whole.isEmpty()) {
             if (step == Step::Own)
-                partUndoSteps(m_edit);
+                partUndoSteps();
             m_edit->insert(whole);
             if (step == Step::Own)
-                partUndoSteps(m_edit);
+                partUndoSteps();
         }
         return true;
     }
@@ -146,8 +171,8 @@ private:
     {
         int length = m_edit->text().size();
         int cursor = m_edit->cursorPosition();
-        if (m_edit->hasSelectedText()) {
-            length -= m_edit->selectedText().size();
+        if (const int selected = selectionTakenAway()) {
+            length -= selected;
             cursor = m_edit->selectionStart();
         }
         const int start = std::max(0, cursor + input->replacementStart());
@@ -173,7 +198,7 @@ private:
         if (!cutsCharacter(text, roomLeft()))
             return false;
         m_edit->deselect();
-        insertWhole(text);
+        insertWhole(text, Step::Own);
         return true;
     }
 
@@ -199,6 +224,7 @@ private:
     }
 
     QLineEdit *const m_edit;
+    QString m_composition; // What an input method composes in the line edit, shown but not yet in its text.
     bool m_forwarding = false;
 };
 
