@@ -80,11 +80,6 @@ EditStep selectForwards(int letters)
 // selected, and shows what of it lies in the text as selected, but never takes it away.
 const EditStep commitNothingPastTheEnd = [](QLineEdit *edit) { bring(edit, Way::InputMethod, QString(), {0, 2}); };
 
-EditStep composeWith(InputMethod::Answer answer)
-{
-    return [answer](QLineEdit *edit) { InputMethod::compose(edit, QStringLiteral("ni"), answer); };
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
@@ -264,9 +259,10 @@ private slots:
     }
 
     // Six units of room. The user edits, starts composing, pastes a text that is cut, then ends the composition, of
-    // which only what fits goes in, and undoes and redoes. Nothing asks the input method to commit or reset while it
-    // composes, and the field goes through what a plain line edit goes through when the text that was taken comes in
-    // beside the composition as typing does, since the line edit cannot part the undo steps there without ending it.
+    // which only what fits goes in, tries to type a letter, and undoes and redoes. Nothing asks the input method to
+    // commit or reset while it composes, and the field goes through what a plain line edit goes through when the text
+    // that was taken comes in beside the composition as typing does, since the line edit cannot part the undo steps
+    // there without ending it.
     void aCutPasteLeavesACompositionAlone()
     {
         QFETCH(EditStep, before);
@@ -281,29 +277,22 @@ private slots:
         edit->setFocus();
         QStringList composing;
         const auto steps = [&](const EditStep &bringIn) {
-            const EditStep undo = [](QLineEdit *edit) { QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); };
-            const EditStep redo = [](QLineEdit *edit) {
-                QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-            };
-            return QVector<EditStep>{[](QLineEdit *edit) { QTest::keyClick(edit, Qt::Key_End); },
-                                     before,
-                                     composeWith(answer),
-                                     bringIn,
-                                     [&](QLineEdit *) {
-                                         composing << QStringLiteral("composing: %1, asked %2 times")
-                                                          .arg(InputMethod::composing())
-                                                          .arg(InputMethod::asked());
-                                     },
-                                     [](QLineEdit *) { InputMethod::finish(); },
-                                     undo,
-                                     undo,
-                                     redo,
-                                     redo};
+            return bringInAndUndo(
+                [&](QLineEdit *edit) {
+                    before(edit);
+                    InputMethod::compose(edit, QStringLiteral("ni"), answer);
+                },
+                [&, bringIn](QLineEdit *edit) {
+                    bringIn(edit);
+                    composing << QStringLiteral("composing: %1, asked %2 times")
+                                     .arg(InputMethod::composing())
+                                     .arg(InputMethod::asked());
+                    InputMethod::finish();
+                });
         };
         const auto plain = plainLike(edit);
         const QStringList expected = statesThrough(plain.get(), steps([&](QLineEdit *edit) { edit->insert(taken); }));
-        QVERIFY(expected.at(3).contains(taken));
-        QVERIFY(expected.at(5).contains(taken + "n\""));
+        QVERIFY(expected.at(2).contains(taken + "n\""));
         QCOMPARE(statesThrough(edit, steps(pasteWithTheKeys(text))), expected);
         QCOMPARE(composing, QStringList({"composing: 1, asked 0 times", "composing: 1, asked 0 times"}));
     }
