@@ -206,6 +206,28 @@ class TextTest : public QObject
 {
     Q_OBJECT
 
+    // With five units of room, the user types a letter, pastes a text that is cut, and types another. Undo and redo
+    // then go through what a plain line edit goes through when the text that was taken is pasted into it.
+    // A middle click in a read-only field only moves the cursor, to where the click falls in each line edit's look.
+    enum class ReadOnly { Compared, Skipped };
+    static void cutPasteIsUndoneOnItsOwn(const std::function<EditStep(const QString &)> &paste,
+                                         ReadOnly readOnly = ReadOnly::Compared)
+    {
+        QFETCH(int, limit);
+        QFETCH(Fill, fill);
+        Fixture f;
+        QPointer<QLineEdit> edit = fill(f, QString(limit - 5, 'W'));
+        QVERIFY(edit);
+        if (edit->isReadOnly() && readOnly == ReadOnly::Skipped)
+            QSKIP("A read-only field takes no paste.");
+        activate(edit->window());
+        edit->setFocus();
+        const auto plain = plainLike(edit);
+        const QStringList expected = statesThrough(plain.get(), bringInAndUndo(typeALetter, paste("abc")));
+        QVERIFY(edit->isReadOnly() || expected.at(3).startsWith('"' + QString(limit - 5, 'W') + "xabcy\""));
+        QCOMPARE(statesThrough(edit, bringInAndUndo(typeALetter, paste(QString::fromUtf8("abc\U0001F600")))), expected);
+    }
+
 private slots:
     void aCutEndsBetweenCharactersAsTheUserSeesThem_data()
     {
@@ -332,23 +354,16 @@ private slots:
 
     void aCutPasteIsUndoneOnItsOwn_data() { addTypedIntoEditors(); }
 
-    // With five units of room, the user types a letter, pastes a text that is cut, and types another. Undo and redo
-    // then go through what a plain line edit goes through when the text that was taken is pasted into it.
-    void aCutPasteIsUndoneOnItsOwn()
+    void aCutPasteIsUndoneOnItsOwn() { cutPasteIsUndoneOnItsOwn(pasteWithTheKeys); }
+
+    void aCutMiddleButtonPasteIsUndoneOnItsOwn_data() { addTypedIntoEditors(); }
+
+    // Run under X11 as well.
+    void aCutMiddleButtonPasteIsUndoneOnItsOwn()
     {
-        QFETCH(int, limit);
-        QFETCH(Fill, fill);
-        Fixture f;
-        QPointer<QLineEdit> edit = fill(f, QString(limit - 5, 'W'));
-        QVERIFY(edit);
-        activate(edit->window());
-        edit->setFocus();
-        const auto plain = plainLike(edit);
-        const QStringList expected =
-            statesThrough(plain.get(), bringInAndUndo(typeALetter, pasteWithTheKeys(QStringLiteral("abc"))));
-        QVERIFY(edit->isReadOnly() || expected.at(3).startsWith('"' + QString(limit - 5, 'W') + "xabcy\""));
-        QCOMPARE(statesThrough(edit, bringInAndUndo(typeALetter, pasteWithTheKeys(QString::fromUtf8("abc\U0001F600")))),
-                 expected);
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("The middle button pastes the selection clipboard, which this platform does not have.");
+        cutPasteIsUndoneOnItsOwn(pasteWithTheMiddleButton, ReadOnly::Skipped);
     }
 
     void aCutPasteLeavesACompositionAlone_data() { addTypedIntoEditors(); }

@@ -64,15 +64,6 @@ void middleClick(QWidget *widget, QPoint press, QPoint release)
     QTRY_COMPARE_WITH_TIMEOUT(releases.count, 1, PatienceMsecs);
 }
 
-// Where the text cursor is drawn, inside the frame: at the end of a long text it is drawn on the frame's right edge.
-QPoint atTheCursor(const QLineEdit *edit)
-{
-    const QPoint cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    const QRect inside = edit->rect().adjusted(2, 2, -3, -3);
-    return {std::clamp(cursor.x(), inside.left(), inside.right()),
-            std::clamp(cursor.y(), inside.top(), inside.bottom())};
-}
-
 const EditStep middleClickAtTheCursor = [](QLineEdit *edit) {
     const QPoint at = atTheCursor(edit);
     middleClick(edit, at, at);

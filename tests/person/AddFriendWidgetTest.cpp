@@ -7,6 +7,26 @@ class AddFriendWidgetTest : public QObject
 {
     Q_OBJECT
 
+    // With five units of room, the user types a letter, pastes a text that is cut, and types another. Undo and redo
+    // then go through what a plain line edit goes through when the text that was taken is pasted into it.
+    static void cutPasteIsUndoneOnItsOwn(const std::function<EditStep(const QString &)> &paste)
+    {
+        Fixture f;
+        f.world.user(f.world.self)->setNickname(QString(32, 'W')); // The greeting leaves five units of room.
+        QStringList states;
+        QStringList plainStates;
+        f.onNextDialog([&](QWidget *dialog) {
+            auto *edit = child<QLineEdit>(dialog, "msgEdit");
+            const auto plain = plainLike(edit);
+            plainStates = statesThrough(plain.get(), bringInAndUndo(typeALetter, paste("abc")));
+            states = statesThrough(edit, bringInAndUndo(typeALetter, paste(QString::fromUtf8("abc\U0001F600"))));
+            dialog->close();
+        });
+        AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window);
+        QVERIFY(plainStates.at(3).startsWith("\"Hello,I am " + QString(32, 'W') + "xabcy\""));
+        QCOMPARE(states, plainStates);
+    }
+
 private slots:
     void onlyOkSendsAndTheGreetingGoesAsItStands()
     {
@@ -32,32 +52,30 @@ private slots:
         f.onNextDialog([&](QWidget *dialog) {
             QWidget *edit = child(dialog, "msgEdit");
             typeInto(edit, QString(45, '!') + emoji + emoji);
-            QInputMethodEvent commit; // Over a range that reaches past the end, and so replaces nothing.
-            commit.setCommitString(emoji, 0, 2);
-            QApplication::sendEvent(edit, &commit);
+            const auto commitPastTheEnd = [edit](const QString &text, int range) {
+                QInputMethodEvent commit; // Over a range that reaches past the end, and so replaces nothing.
+                commit.setCommitString(text, 0, range);
+                QApplication::sendEvent(edit, &commit);
+            };
+            commitPastTheEnd(emoji, 2);
+            // That leaves the range selected beside the cursor, and the line edit never takes it away.
+            QTest::keyClick(edit, Qt::Key_Left);
+            commitPastTheEnd(QString(), 3);
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, {});
             click(child(dialog, "okBtn"));
         });
         QCOMPARE(AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window), 1);
         QCOMPARE(f.world.requests("requestAddFriend"), Requests({{Sample::Stranger, QString(45, '!') + emoji}}));
     }
 
-    void aCutPasteIsUndoneOnItsOwn()
+    void aCutPasteIsUndoneOnItsOwn() { cutPasteIsUndoneOnItsOwn(pasteWithTheKeys); }
+
+    // Run under X11 as well.
+    void aCutMiddleButtonPasteIsUndoneOnItsOwn()
     {
-        Fixture f;
-        f.world.user(f.world.self)->setNickname(QString(32, 'W')); // The greeting leaves five units of room.
-        QStringList states;
-        QStringList plainStates;
-        f.onNextDialog([&](QWidget *dialog) {
-            auto *edit = child<QLineEdit>(dialog, "msgEdit");
-            const auto plain = plainLike(edit);
-            plainStates = statesThrough(plain.get(), bringInAndUndo(typeALetter, pasteWithTheKeys("abc")));
-            states =
-                statesThrough(edit, bringInAndUndo(typeALetter, pasteWithTheKeys(QString::fromUtf8("abc\U0001F600"))));
-            dialog->close();
-        });
-        AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window);
-        QVERIFY(plainStates.at(3).startsWith("\"Hello,I am " + QString(32, 'W') + "xabcy\""));
-        QCOMPARE(states, plainStates);
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("The middle button pastes the selection clipboard, which this platform does not have.");
+        cutPasteIsUndoneOnItsOwn(pasteWithTheMiddleButton);
     }
 
     void aCutPasteLeavesACompositionAlone()

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -48,6 +49,27 @@ inline EditStep pasteWithTheKeys(const QString &text)
     return [text](QLineEdit *edit) {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    };
+}
+
+// Where the text cursor is drawn, inside the frame: at the end of a long text it is drawn on the frame's right edge.
+inline QPoint atTheCursor(QLineEdit *edit)
+{
+    // A line edit scrolls its text to the cursor only when it paints, and it paints once its window is shown.
+    if (QTest::qWaitForWindowExposed(edit->window()))
+        edit->repaint();
+    const QPoint cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    const QRect inside = edit->rect().adjusted(2, 2, -3, -3);
+    return {std::clamp(cursor.x(), inside.left(), inside.right()),
+            std::clamp(cursor.y(), inside.top(), inside.bottom())};
+}
+
+// Where there is a selection clipboard, as under X11.
+inline EditStep pasteWithTheMiddleButton(const QString &text)
+{
+    return [text](QLineEdit *edit) {
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, atTheCursor(edit));
     };
 }
 
