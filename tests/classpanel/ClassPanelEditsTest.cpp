@@ -55,6 +55,17 @@ void bring(QLineEdit *edit, Way way, const QString &text, Range range = {})
     }
 }
 
+// The class name, focused, holding letters that leave that many units of room.
+QLineEdit *nameWithRoom(PanelFixture &f, int room)
+{
+    f.world.cluster(Sample::Class)->name = QString(f.nameEdit()->maxLength() - room, 'W');
+    f.select(Sample::Class);
+    QLineEdit *edit = f.nameEdit();
+    activate(edit->window());
+    edit->setFocus();
+    return edit;
+}
+
 const EditStep noStep = [](QLineEdit *) {};
 
 EditStep selectBackwards(int letters)
@@ -174,12 +185,8 @@ private slots:
         QFETCH(QString, taken);
         QFETCH(int, replaced);
         PanelFixture f;
-        const QString stored(f.nameEdit()->maxLength() - room, 'W');
-        f.world.cluster(Sample::Class)->name = stored;
-        f.select(Sample::Class);
-        QLineEdit *edit = f.nameEdit();
-        activate(edit->window());
-        edit->setFocus();
+        QLineEdit *edit = nameWithRoom(f, room);
+        const QString stored = edit->text();
         QTest::keyClick(edit, Qt::Key_End);
         before(edit);
         bring(edit, way, text, range);
@@ -226,11 +233,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, taken);
         PanelFixture f;
-        f.world.cluster(Sample::Class)->name = QString(f.nameEdit()->maxLength() - 5, 'W');
-        f.select(Sample::Class);
-        QLineEdit *edit = f.nameEdit();
-        activate(edit->window());
-        edit->setFocus();
+        QLineEdit *edit = nameWithRoom(f, 5);
         const auto steps = [&](const QString &brought) {
             return bringInAndUndo(before, [&](QLineEdit *edit) { bring(edit, way, brought); });
         };
@@ -270,11 +273,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, taken);
         PanelFixture f;
-        f.world.cluster(Sample::Class)->name = QString(f.nameEdit()->maxLength() - 6, 'W');
-        f.select(Sample::Class);
-        QLineEdit *edit = f.nameEdit();
-        activate(edit->window());
-        edit->setFocus();
+        QLineEdit *edit = nameWithRoom(f, 6);
         QStringList composing;
         const auto steps = [&](const EditStep &bringIn) {
             return bringInAndUndo(
