@@ -83,7 +83,7 @@ QLineEdit *classNameWithRoomForFive(Fixture &f)
 }
 
 // A plain line edit like the editor, of its size, in an active window of its own.
-std::unique_ptr<QLineEdit> plainInPlaceOf(const QLineEdit *edit)
+std::unique_ptr<QLineEdit> activePlainLike(const QLineEdit *edit)
 {
     auto plain = plainLike(edit);
     plain->resize(edit->size());
@@ -202,7 +202,7 @@ private slots:
         };
         QStringList expected;
         {
-            const auto plain = plainInPlaceOf(edit);
+            const auto plain = activePlainLike(edit);
             expected = statesThrough(plain.get(), steps("abc"));
         }
         QVERIFY(expected.at(3).startsWith('"' + QString(35, 'W') + "xabcy\""));
@@ -240,7 +240,7 @@ private slots:
         };
         QStringList expected;
         {
-            const auto plain = plainInPlaceOf(edit);
+            const auto plain = activePlainLike(edit);
             expected = bringIn(plain.get(), "ab" + emoji);
         }
         QCOMPARE(expected.at(0), QString(35, 'W') + (letGoBeside ? "ab" + emoji : QString()));
