@@ -15,7 +15,7 @@ InputMethod::State &InputMethod::state()
 void InputMethod::compose(QWidget *widget, const QString &text, Answer answer)
 {
     State &now = state();
-    now = {widget, text, answer, 0};
+    now = {widget, text, answer, 0, 0};
     QInputMethodEvent event(text, {});
     QCoreApplication::sendEvent(widget, &event);
 }
@@ -41,7 +41,16 @@ void InputMethod::commitRequested()
     if (!composing())
         return;
     ++state().asked;
-    end(state().answer == Answer::Commits ? state().text : QString());
+    switch (state().answer) {
+    case Answer::Commits:
+        end(state().text);
+        break;
+    case Answer::Drops:
+        end(QString());
+        break;
+    case Answer::Ignores:
+        break;
+    }
 }
 
 void InputMethod::resetRequested()
@@ -50,6 +59,12 @@ void InputMethod::resetRequested()
         return;
     ++state().asked;
     end(QString());
+}
+
+void InputMethod::actionInvoked(QInputMethod::Action action)
+{
+    if (action == QInputMethod::Click)
+        ++state().clicks;
 }
 
 namespace {
@@ -61,6 +76,7 @@ Own qtsOwn(const char *symbol)
 }
 
 using Member = void (*)(QInputMethod *);
+using ActionMember = void (*)(QInputMethod *, QInputMethod::Action, int);
 
 } // namespace
 
@@ -76,4 +92,11 @@ void QInputMethod::reset()
     static const auto own = qtsOwn<Member>("_ZN12QInputMethod5resetEv");
     InputMethod::resetRequested();
     own(this);
+}
+
+void QInputMethod::invokeAction(Action action, int cursorPosition)
+{
+    static const auto own = qtsOwn<ActionMember>("_ZN12QInputMethod12invokeActionENS_6ActionEi");
+    InputMethod::actionInvoked(action);
+    own(this, action, cursorPosition);
 }
