@@ -91,6 +91,31 @@ EditStep selectForwards(int letters)
 // selected, and shows what of it lies in the text as selected, but never takes it away.
 const EditStep commitNothingPastTheEnd = [](QLineEdit *edit) { bring(edit, Way::InputMethod, QString(), {0, 2}); };
 
+// A line edit lays out the composition inside its text: the last position of the layout lies past the text by as much
+// as the composition that it still shows.
+bool showsAComposition(QLineEdit *edit)
+{
+    return edit->inputMethodQuery(Qt::ImCursorPosition, QPointF(1e6, 1)).toInt() > edit->text().size();
+}
+
+EditStep press(Qt::MouseButton button, Where where, Qt::KeyboardModifiers modifiers = {})
+{
+    return [=](QLineEdit *edit) {
+        QTest::mousePress(edit, button, modifiers, where(edit));
+        QTest::mouseRelease(edit, button, modifiers, where(edit));
+    };
+}
+
+// As a window system sends it: the second press comes as a double click.
+EditStep doubleClick(Qt::MouseButton button, Where where)
+{
+    return [=](QLineEdit *edit) {
+        press(button, where)(edit);
+        QTest::mouseDClick(edit, button, {}, where(edit));
+        QTest::mouseRelease(edit, button, {}, where(edit));
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
@@ -294,6 +319,88 @@ private slots:
         QVERIFY(expected.at(2).contains(taken + "n\""));
         QCOMPARE(statesThrough(edit, steps(pasteWithTheKeys(text))), expected);
         QCOMPARE(composing, QStringList({"composing: 1, asked 0 times", "composing: 1, asked 0 times"}));
+    }
+
+    void aCompositionIsForgottenWhereTheLineEditEndsIt_data()
+    {
+        QTest::addColumn<EditStep>("step");
+        QTest::addColumn<bool>("ends"); // Whether the line edit takes the composition away.
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("taken");
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        const auto row = [&](const char *name, const EditStep &step, bool ends, const QString &text = {},
+                             const QString &taken = {}) {
+            QTest::newRow(name) << step << ends << (text.isNull() ? "ab" + emoji + emoji : text)
+                                << (taken.isNull() ? "ab" + emoji : taken);
+        };
+        row("left press beside", press(Qt::LeftButton, besideTheComposition), true);
+        // A selection of three letters gives more room.
+        const QString overThree = "abc" + emoji + emoji;
+        row("left press beside with Shift", press(Qt::LeftButton, besideTheComposition, Qt::ShiftModifier), true,
+            overThree + emoji, overThree);
+        row("middle press beside", press(Qt::MiddleButton, besideTheComposition), true);
+        row("back button press beside", press(Qt::BackButton, besideTheComposition), true);
+        row("right press beside", press(Qt::RightButton, besideTheComposition), false);
+        row("left press on it", press(Qt::LeftButton, atTheCursor), false);
+        row("middle press on it", press(Qt::MiddleButton, atTheCursor), false);
+        row("left double click on it", doubleClick(Qt::LeftButton, atTheCursor), true);
+        row("middle double click on it", doubleClick(Qt::MiddleButton, atTheCursor), false);
+        const auto dragFromIt = [](Qt::MouseButton button) -> EditStep {
+            return [button](QLineEdit *edit) {
+                // Where the composition begins: the line edit takes the press as a position in the text.
+                QTest::mousePress(edit, button, {}, atPosition(edit, edit->cursorPosition()));
+                QMouseEvent move(QEvent::MouseMove, besideTheComposition(edit), Qt::NoButton, button, {});
+                QApplication::sendEvent(edit, &move);
+                QTest::mouseRelease(edit, button, {}, besideTheComposition(edit));
+            };
+        };
+        row("left drag from it", dragFromIt(Qt::LeftButton), true, overThree + emoji, overThree);
+        row("middle drag from it", dragFromIt(Qt::MiddleButton), false);
+        const auto focusedWith = [](Qt::FocusReason reason) -> EditStep {
+            return [reason](QLineEdit *edit) {
+                edit->clearFocus();
+                edit->setFocus(reason);
+            };
+        };
+        // Coming in with Tab selects all, which takes a whole text.
+        row("focused with Tab", focusedWith(Qt::TabFocusReason), true, QString(39, 'a') + emoji, QString(39, 'a'));
+        row("focused with the mouse", focusedWith(Qt::MouseFocusReason), false);
+    }
+
+    // Five units of room. The user composes at the end of the text, with an input method that answers nothing when
+    // the line edit asks it to commit, and then clicks, drags or comes back into the field. Where that takes the
+    // composition away, a cut paste is an undo step of its own, as in a plain line edit that is given the text that
+    // was taken; where the composition stays, the paste joins the typing beside it, as before.
+    void aCompositionIsForgottenWhereTheLineEditEndsIt()
+    {
+        QFETCH(EditStep, step);
+        QFETCH(bool, ends);
+        QFETCH(QString, text);
+        QFETCH(QString, taken);
+        PanelFixture f;
+        QLineEdit *edit = nameWithRoom(f, 5);
+        QStringList composing;
+        const auto steps = [&](const EditStep &paste) {
+            return bringInAndUndo(
+                [&](QLineEdit *edit) {
+                    InputMethod::compose(edit, QStringLiteral("ni"), InputMethod::Answer::Ignores);
+                    step(edit);
+                    composing << (showsAComposition(edit) ? "composing" : "ended");
+                },
+                paste);
+        };
+        QStringList expected;
+        {
+            const auto plain = plainLike(edit);
+            activate(plain.get());
+            const EditStep pastePlain = ends ? pasteWithTheKeys(taken) : [&](QLineEdit *edit) { edit->insert(taken); };
+            expected = statesThrough(plain.get(), steps(pastePlain));
+        }
+        QCOMPARE(composing, QStringList(ends ? "ended" : "composing"));
+        activate(edit->window());
+        edit->setFocus();
+        QCOMPARE(statesThrough(edit, steps(pasteWithTheKeys(text))), expected);
+        QCOMPARE(composing, QStringList({ends ? "ended" : "composing", ends ? "ended" : "composing"}));
     }
 
     void onlyAFinishedEditIsSaved()

@@ -211,7 +211,7 @@ class TextTest : public QObject
     // A middle click in a read-only field only moves the cursor, to where the click falls in each line edit's look.
     enum class ReadOnly { Compared, Skipped };
     static void cutPasteIsUndoneOnItsOwn(const std::function<EditStep(const QString &)> &paste,
-                                         ReadOnly readOnly = ReadOnly::Compared)
+                                         ReadOnly readOnly = ReadOnly::Compared, const EditStep &before = typeALetter)
     {
         QFETCH(int, limit);
         QFETCH(Fill, fill);
@@ -223,9 +223,21 @@ class TextTest : public QObject
         activate(edit->window());
         edit->setFocus();
         const auto plain = plainLike(edit);
-        const QStringList expected = statesThrough(plain.get(), bringInAndUndo(typeALetter, paste("abc")));
+        const QStringList expected = statesThrough(plain.get(), bringInAndUndo(before, paste("abc")));
         QVERIFY(edit->isReadOnly() || expected.at(3).startsWith('"' + QString(limit - 5, 'W') + "xabcy\""));
-        QCOMPARE(statesThrough(edit, bringInAndUndo(typeALetter, paste(QString::fromUtf8("abc\U0001F600")))), expected);
+        QCOMPARE(statesThrough(edit, bringInAndUndo(before, paste(QString::fromUtf8("abc\U0001F600")))), expected);
+    }
+
+    // The user types a letter and composes, with an input method that answers nothing when it is asked to commit.
+    // A click beside the composition then takes it away, and the user goes back to the end, and pastes.
+    static void afterACompositionThatAClickEnds(const std::function<EditStep(const QString &)> &paste,
+                                                ReadOnly readOnly)
+    {
+        cutPasteIsUndoneOnItsOwn(paste, readOnly, [](QLineEdit *edit) {
+            typeALetter(edit);
+            InputMethod::compose(edit, QStringLiteral("ni"), InputMethod::Answer::Ignores);
+            clickAwayAndBack(edit);
+        });
     }
 
 private slots:
@@ -364,6 +376,23 @@ private slots:
         if (!QGuiApplication::clipboard()->supportsSelection())
             QSKIP("The middle button pastes the selection clipboard, which this platform does not have.");
         cutPasteIsUndoneOnItsOwn(pasteWithTheMiddleButton, ReadOnly::Skipped);
+    }
+
+    void aCutPasteAfterAClickThatEndsACompositionIsUndoneOnItsOwn_data() { addTypedIntoEditors(); }
+
+    void aCutPasteAfterAClickThatEndsACompositionIsUndoneOnItsOwn()
+    {
+        afterACompositionThatAClickEnds(pasteWithTheKeys, ReadOnly::Compared);
+    }
+
+    void aCutMiddleButtonPasteAfterAClickThatEndsACompositionIsUndoneOnItsOwn_data() { addTypedIntoEditors(); }
+
+    // Run under X11 as well.
+    void aCutMiddleButtonPasteAfterAClickThatEndsACompositionIsUndoneOnItsOwn()
+    {
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("The middle button pastes the selection clipboard, which this platform does not have.");
+        afterACompositionThatAClickEnds(pasteWithTheMiddleButton, ReadOnly::Skipped);
     }
 
     void aCutPasteLeavesACompositionAlone_data() { addTypedIntoEditors(); }

@@ -33,41 +33,53 @@ void realClick(const QWidget *widget)
     realClick(widget, widget->rect().center());
 }
 
-// Counts the releases of the middle button that reach a widget.
-class MiddleReleases : public QObject
+// Counts the releases of a button that reach a widget.
+class Releases : public QObject
 {
 public:
-    explicit MiddleReleases(QWidget *widget) { widget->installEventFilter(this); }
+    Releases(QWidget *widget, Qt::MouseButton button)
+        : m_button(button)
+    {
+        widget->installEventFilter(this);
+    }
     int count = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == m_button)
             ++count;
         return false;
     }
+
+private:
+    const Qt::MouseButton m_button;
 };
 
-// Presses the middle button at one point of the widget and lets it go at another, and waits until the widget has had
-// the release.
-void middleClick(QWidget *widget, QPoint press, QPoint release)
+// Presses the left or the middle button at one point of the widget and lets it go at another, and waits until the
+// widget has had the release.
+void pressAndLetGo(QWidget *widget, Qt::MouseButton button, QPoint press, QPoint release)
 {
     const QPoint from = widget->mapToGlobal(press);
     const QPoint to = widget->mapToGlobal(release);
-    MiddleReleases releases(widget);
+    const QString number = button == Qt::LeftButton ? "1" : "2";
+    Releases releases(widget, button);
     QCOMPARE(QProcess::execute("xdotool",
-                               {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "2",
-                                "mousemove", QString::number(to.x()), QString::number(to.y()), "mouseup", "2"}),
+                               {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", number,
+                                "mousemove", QString::number(to.x()), QString::number(to.y()), "mouseup", number}),
              0);
     QTRY_COMPARE_WITH_TIMEOUT(releases.count, 1, PatienceMsecs);
 }
 
-const EditStep middleClickAtTheCursor = [](QLineEdit *edit) {
-    const QPoint at = atTheCursor(edit);
-    middleClick(edit, at, at);
-};
+using Paste = std::function<void(QLineEdit *, const QString &)>;
+
+Paste withTheMiddleButton(Where press, Where release)
+{
+    return [=](QLineEdit *edit, const QString &text) {
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        pressAndLetGo(edit, Qt::MiddleButton, press(edit), release(edit));
+    };
+}
 
 // The class name, which its owner may edit, in a page of the main window, with five units of room.
 QLineEdit *classNameWithRoomForFive(Fixture &f)
@@ -104,6 +116,10 @@ std::pair<QListView *, QModelIndex> rowOf(const QWidget *panel, quint64 uid)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(EditStep)
+Q_DECLARE_METATYPE(InputMethod::Answer)
+Q_DECLARE_METATYPE(Paste)
 
 class RealWindowsTest : public QObject
 {
@@ -196,8 +212,7 @@ private slots:
         QLineEdit *edit = classNameWithRoomForFive(f);
         const auto steps = [](const QString &selection) {
             return bringInAndUndo(typeALetter, [selection](QLineEdit *edit) {
-                QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
-                middleClickAtTheCursor(edit);
+                withTheMiddleButton(atTheCursor, atTheCursor)(edit, selection);
             });
         };
         QStringList expected;
@@ -210,43 +225,108 @@ private slots:
         QCOMPARE(statesThrough(edit, steps(QString::fromUtf8("abc\U0001F600"))), expected);
     }
 
-    void aMiddleButtonPasteLeavesACompositionAlone_data()
+    void aPasteNearACompositionGoesAsInAPlainLineEdit_data()
     {
-        QTest::addColumn<bool>("letGoBeside"); // Else on the composition, where the line edit hands the click on.
-        QTest::newRow("clicked on the composition") << false;
-        QTest::newRow("let go beside the composition") << true;
+        QTest::addColumn<InputMethod::Answer>("answer");
+        QTest::addColumn<EditStep>("before"); // Between the start of the composition and the paste.
+        QTest::addColumn<Paste>("paste");
+        QTest::addColumn<QString>("pasted"); // What a plain line edit shows once it has pasted.
+        // While a composition is pending, a cut paste joins the typing beside it: the line edit cannot part the undo
+        // steps there without ending the composition. Then undo is not compared.
+        QTest::addColumn<bool>("undone");
+        const QString letters(35, 'W');
+        const QString whole = "ab" + QString::fromUtf8("\U0001F600");
+        const auto commits = InputMethod::Answer::Commits;
+        const EditStep noStep = [](QLineEdit *) {};
+        QTest::newRow("clicked on the composition")
+            << commits << noStep << withTheMiddleButton(atTheCursor, atTheCursor) << letters << true;
+        QTest::newRow("let go beside the composition")
+            << commits << noStep << withTheMiddleButton(atTheCursor, besideTheComposition) << letters + whole << false;
+        const QString besideIt = letters.left(32) + whole + letters.right(3);
+        // The input method answers nothing when it is asked to commit, and the line edit takes the composition away
+        // itself where it moves its cursor.
+        const auto ignores = InputMethod::Answer::Ignores;
+        const EditStep clickBeside = [](QLineEdit *edit) {
+            pressAndLetGo(edit, Qt::LeftButton, besideTheComposition(edit), besideTheComposition(edit));
+        };
+        const Paste withTheKeys = [](QLineEdit *edit, const QString &text) { pasteWithTheKeys(text)(edit); };
+        QTest::newRow("clicked on a composition that is left unanswered")
+            << ignores << noStep << withTheMiddleButton(atTheCursor, atTheCursor) << letters << true;
+        QTest::newRow("clicked beside a composition that is left unanswered")
+            << ignores << noStep << withTheMiddleButton(besideTheComposition, besideTheComposition) << besideIt << true;
+        QTest::newRow("clicked at the cursor after a left click beside it")
+            << ignores << clickBeside << withTheMiddleButton(atTheCursor, atTheCursor) << besideIt << true;
+        QTest::newRow("pasted with the keys after a left click beside it")
+            << ignores << clickBeside << withTheKeys << besideIt << true;
     }
 
-    // The user starts composing, and presses the middle button on the composition: there the line edit hands the
-    // click to the input method, and only a release beside it pastes. Whatever is pasted leaves the composition
-    // alone, as in a plain line edit that is given the whole characters that fit, and when the user ends the
-    // composition, what fits of it goes in.
-    void aMiddleButtonPasteLeavesACompositionAlone()
+    // The user starts composing at the end, may click, and pastes "ab" and two emoji, of which "ab" and one emoji fit.
+    // On the composition the line edit hands a middle click to the input method, and only a release beside it pastes.
+    // Then the user ends the composition, of which what fits goes in, types a letter, and undoes and redoes. The field
+    // goes through what a plain line edit with the same input method goes through when it is given the whole
+    // characters that fit, and asks and hands clicks to the input method as often.
+    void aPasteNearACompositionGoesAsInAPlainLineEdit()
     {
-        QFETCH(bool, letGoBeside);
+        QFETCH(InputMethod::Answer, answer);
+        QFETCH(EditStep, before);
+        QFETCH(Paste, paste);
+        QFETCH(QString, pasted);
+        QFETCH(bool, undone);
         Fixture f;
         QLineEdit *edit = classNameWithRoomForFive(f);
         const QString emoji = QString::fromUtf8("\U0001F600");
-        const auto bringIn = [&](QLineEdit *edit, const QString &selection) {
-            QTest::keyClick(edit, Qt::Key_End);
-            InputMethod::compose(edit, QStringLiteral("ni"));
-            QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
-            const QPoint on = atTheCursor(edit);
-            middleClick(edit, on, letGoBeside ? QPoint(4, on.y()) : on);
-            const QString shown = edit->text();
-            const bool composing = InputMethod::composing() && InputMethod::asked() == 0;
-            InputMethod::finish();
-            return QStringList({shown, composing ? "composing" : "not composing", edit->text()});
+        QStringList composing;
+        const auto steps = [&](const QString &selection) {
+            return bringInAndUndo(
+                [&](QLineEdit *edit) {
+                    InputMethod::compose(edit, QStringLiteral("ni"), answer);
+                    before(edit);
+                },
+                [&, selection](QLineEdit *edit) {
+                    paste(edit, selection);
+                    composing << QStringLiteral("\"%1\", composing: %2, asked %3 times, handed %4 clicks")
+                                     .arg(edit->text())
+                                     .arg(InputMethod::composing())
+                                     .arg(InputMethod::asked())
+                                     .arg(InputMethod::clicks());
+                    InputMethod::finish();
+                });
         };
+        const int compared = undone ? -1 : 3;
         QStringList expected;
         {
             const auto plain = activePlainLike(edit);
-            expected = bringIn(plain.get(), "ab" + emoji);
+            expected = statesThrough(plain.get(), steps("ab" + emoji)).mid(0, compared);
         }
-        QCOMPARE(expected.at(0), QString(35, 'W') + (letGoBeside ? "ab" + emoji : QString()));
+        QVERIFY(composing.at(0).startsWith('"' + pasted + '"'));
         activate(edit->window());
         edit->setFocus();
-        QCOMPARE(bringIn(edit, "ab" + emoji + emoji), expected);
+        QCOMPARE(statesThrough(edit, steps("ab" + emoji + emoji)).mid(0, compared), expected);
+        QCOMPARE(composing.at(1), composing.at(0));
+    }
+
+    void aMiddleClickAfterTheProgramMovedTheCursorHalvesNothing_data()
+    {
+        QTest::addColumn<InputMethod::Answer>("answer");
+        QTest::newRow("the input method commits") << InputMethod::Answer::Commits;
+        QTest::newRow("the input method drops") << InputMethod::Answer::Drops;
+        QTest::newRow("the input method answers nothing") << InputMethod::Answer::Ignores;
+    }
+
+    // The user composes, and the program moves the cursor, which ends the composition. A middle click at the cursor
+    // then puts in no half of a character, whatever the input method answered.
+    void aMiddleClickAfterTheProgramMovedTheCursorHalvesNothing()
+    {
+        QFETCH(InputMethod::Answer, answer);
+        Fixture f;
+        QLineEdit *edit = classNameWithRoomForFive(f);
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        QTest::keyClick(edit, Qt::Key_End);
+        InputMethod::compose(edit, QStringLiteral("ni"), answer);
+        edit->setCursorPosition(10);
+        withTheMiddleButton(atTheCursor, atTheCursor)(edit, "ab" + emoji + emoji);
+        QVERIFY2(edit->text().isValidUtf16(), qPrintable(edit->text()));
+        QVERIFY(edit->text().startsWith(QString(10, 'W')));
     }
 
 private:

@@ -9,7 +9,8 @@ class AddFriendWidgetTest : public QObject
 
     // With five units of room, the user types a letter, pastes a text that is cut, and types another. Undo and redo
     // then go through what a plain line edit goes through when the text that was taken is pasted into it.
-    static void cutPasteIsUndoneOnItsOwn(const std::function<EditStep(const QString &)> &paste)
+    static void cutPasteIsUndoneOnItsOwn(const std::function<EditStep(const QString &)> &paste,
+                                         const EditStep &before = typeALetter)
     {
         Fixture f;
         f.world.user(f.world.self)->setNickname(QString(32, 'W')); // The greeting leaves five units of room.
@@ -18,13 +19,24 @@ class AddFriendWidgetTest : public QObject
         f.onNextDialog([&](QWidget *dialog) {
             auto *edit = child<QLineEdit>(dialog, "msgEdit");
             const auto plain = plainLike(edit);
-            plainStates = statesThrough(plain.get(), bringInAndUndo(typeALetter, paste("abc")));
-            states = statesThrough(edit, bringInAndUndo(typeALetter, paste(QString::fromUtf8("abc\U0001F600"))));
+            plainStates = statesThrough(plain.get(), bringInAndUndo(before, paste("abc")));
+            states = statesThrough(edit, bringInAndUndo(before, paste(QString::fromUtf8("abc\U0001F600"))));
             dialog->close();
         });
         AddFriendWidget::showAddFriendWidget(Sample::Stranger, f.window);
         QVERIFY(plainStates.at(3).startsWith("\"Hello,I am " + QString(32, 'W') + "xabcy\""));
         QCOMPARE(states, plainStates);
+    }
+
+    // The user types a letter and composes, with an input method that answers nothing when it is asked to commit.
+    // A click beside the composition then takes it away, and the user goes back to the end, and pastes.
+    static void afterACompositionThatAClickEnds(const std::function<EditStep(const QString &)> &paste)
+    {
+        cutPasteIsUndoneOnItsOwn(paste, [](QLineEdit *edit) {
+            typeALetter(edit);
+            InputMethod::compose(edit, QStringLiteral("ni"), InputMethod::Answer::Ignores);
+            clickAwayAndBack(edit);
+        });
     }
 
 private slots:
@@ -76,6 +88,19 @@ private slots:
         if (!QGuiApplication::clipboard()->supportsSelection())
             QSKIP("The middle button pastes the selection clipboard, which this platform does not have.");
         cutPasteIsUndoneOnItsOwn(pasteWithTheMiddleButton);
+    }
+
+    void aCutPasteAfterAClickThatEndsACompositionIsUndoneOnItsOwn()
+    {
+        afterACompositionThatAClickEnds(pasteWithTheKeys);
+    }
+
+    // Run under X11 as well.
+    void aCutMiddleButtonPasteAfterAClickThatEndsACompositionIsUndoneOnItsOwn()
+    {
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("The middle button pastes the selection clipboard, which this platform does not have.");
+        afterACompositionThatAClickEnds(pasteWithTheMiddleButton);
     }
 
     void aCutPasteLeavesACompositionAlone()

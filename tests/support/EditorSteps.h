@@ -64,6 +64,38 @@ inline QPoint atTheCursor(QLineEdit *edit)
             std::clamp(cursor.y(), inside.top(), inside.bottom())};
 }
 
+using Where = QPoint (*)(QLineEdit *);
+
+// Where a click lands on that position of what the line edit lays out, a composition included.
+inline QPoint atPosition(QLineEdit *edit, int position)
+{
+    const int y = atTheCursor(edit).y(); // Which also scrolls the text to the cursor.
+    for (int x = 0; x < edit->width(); ++x) {
+        if (edit->inputMethodQuery(Qt::ImCursorPosition, QPointF(x, 1)).toInt() == position)
+            return {x, y};
+    }
+    qFatal("No point of the line edit lands on position %d", position);
+}
+
+// Three letters before the cursor at the end of a long text, and so before a composition, which the line edit shows at
+// the cursor.
+inline QPoint besideTheComposition(QLineEdit *edit)
+{
+    return atPosition(edit, edit->cursorPosition() - 3);
+}
+
+// Away from the cursor at the end of a long text.
+inline QPoint nearTheLeftEdge(QLineEdit *edit)
+{
+    return {4, edit->height() / 2};
+}
+
+// The user clicks near the left edge, and goes back to the end.
+inline const EditStep clickAwayAndBack = [](QLineEdit *edit) {
+    QTest::mouseClick(edit, Qt::LeftButton, {}, nearTheLeftEdge(edit));
+    QTest::keyClick(edit, Qt::Key_End);
+};
+
 // Where there is a selection clipboard, as under X11.
 inline EditStep pasteWithTheMiddleButton(const QString &text)
 {

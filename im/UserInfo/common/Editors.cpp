@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -15,6 +16,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -56,7 +58,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_edit || !bringsText(event->type()) || m_forwarding || m_edit->isReadOnly())
+        if (watched != m_edit || !looksAt(event->type()) || m_forwarding || m_edit->isReadOnly())
             return false;
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -69,21 +71,33 @@ protected:
         }
         case QEvent::MouseButtonRelease: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            return mouse->button() == Qt::MiddleButton && !onComposition(mouse->pos()) && pasteSelectionWhole();
+            return mouse->button() == Qt::MiddleButton && pasteSelectionWhole(mouse->pos());
         }
         case QEvent::Drop:
             return dropWhole(static_cast<QDropEvent *>(event));
         default:
+            forgetEndedComposition(event);
             return false;
         }
     }
 
 private:
     // Only these are looked at: others also come while the line edit is being destroyed.
-    static bool bringsText(QEvent::Type type)
+    static bool looksAt(QEvent::Type type)
     {
-        return type == QEvent::KeyPress || type == QEvent::InputMethod || type == QEvent::MouseButtonRelease
-               || type == QEvent::Drop;
+        switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Drop:
+        case QEvent::FocusIn:
+            return true;
+        default:
+            return false;
+        }
     }
 
     // Beside the selection, where a middle-button paste and a drop go in.
@@ -98,15 +112,72 @@ private:
     // For text that replaces the selection, as typed and pasted text does.
     int room() const { return roomLeft() + selectionTakenAway(); }
 
-    // Whether the line edit hands a click at that point to the input method, as it does on the composition.
-    bool onComposition(QPoint point) const
+    // The position that a click at that x lands on, counted in what the line edit lays out: the text with the
+    // composition inside it.
+    int positionAt(int x) const
+    {
+        // Only x counts, and a null point would ask for the cursor instead.
+        return m_edit->inputMethodQuery(Qt::ImCursorPosition, QPointF(x, 1)).toInt();
+    }
+
+    // Where in the composition a click at that point lands, which the line edit then hands to the input method, or -1
+    // beside it.
+    int intoComposition(QPoint point) const
     {
         if (m_composition.isEmpty())
+            return -1;
+        const int into = positionAt(point.x()) - m_edit->cursorPosition();
+        return into >= 0 && into <= m_composition.size() ? into : -1;
+    }
+
+    // The line edit ends a composition itself wherever it moves its cursor or selection, and takes it away whether
+    // or not the input method answers its request to commit. The composition is forgotten before the line edit
+    // handles the event, and what the input method sends while it does is taken as it comes.
+    void forgetEndedComposition(const QEvent *event)
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_pressedAt = pressAt(static_cast<const QMouseEvent *>(event));
+        if (m_composition.isEmpty())
+            return;
+        if (event->type() == QEvent::FocusIn ? endsComposition(static_cast<const QFocusEvent *>(event))
+                                             : endsComposition(static_cast<const QMouseEvent *>(event)))
+            m_composition.clear();
+    }
+
+    // A press of any button but the right one beside the composition, a double click of the left button anywhere,
+    // and a move with the left button held off the position of the last press.
+    bool endsComposition(const QMouseEvent *mouse) const
+    {
+        switch (mouse->type()) {
+        case QEvent::MouseButtonPress:
+            return m_pressedAt && mouse->button() != Qt::RightButton && intoComposition(mouse->pos()) < 0;
+        case QEvent::MouseButtonDblClick:
+            return mouse->button() == Qt::LeftButton;
+        case QEvent::MouseMove:
+            return m_pressedAt && (mouse->buttons() & Qt::LeftButton)
+                   && positionAt(*m_pressedAt) != positionAt(mouse->pos().x());
+        default:
             return false;
-        // Only x counts, and a null point would ask for the cursor instead.
-        const int at = m_edit->inputMethodQuery(Qt::ImCursorPosition, QPointF(point.x(), 1)).toInt();
-        const int intoComposition = at - m_edit->cursorPosition();
-        return intoComposition >= 0 && intoComposition <= m_composition.size();
+        }
+    }
+
+    // Coming in with Tab, Shift+Tab or a shortcut, the line edit goes to the input mask's first blank, or else selects
+    // all unless something is selected.
+    bool endsComposition(const QFocusEvent *focus) const
+    {
+        const Qt::FocusReason reason = focus->reason();
+        return (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+               && (!m_edit->inputMask().isEmpty() || !m_edit->hasSelectedText());
+    }
+
+    // Where a press went down, but none where it may start a drag of the selection instead: that moves nothing, and a
+    // move then drags.
+    std::optional<int> pressAt(const QMouseEvent *press) const
+    {
+        if (m_edit->dragEnabled() && m_edit->echoMode() == QLineEdit::Normal && m_edit->hasSelectedText()
+            && press->button() == Qt::LeftButton && !(press->modifiers() & Qt::ShiftModifier))
+            return std::nullopt;
+        return press->pos().x();
     }
 
     // A line edit keeps a paste apart from the typing on either side of it, so that undo takes the paste back alone. It
@@ -188,8 +259,11 @@ private:
             input->setCommitString(cutToLength(commit, room), input->replacementStart(), input->replacementLength());
     }
 
-    // The middle button pastes the selection at the cursor, and leaves what was selected.
-    bool pasteSelectionWhole()
+    // The middle button pastes the selection at the cursor, and leaves what was selected. On the composition the line
+    // edit hands the click to the input method instead. Where the paste would be cut, this does so too rather than
+    // leave the click to the line edit: the composition may have been taken away meanwhile, by the program moving the
+    // cursor, and the line edit would then paste through the middle of a character.
+    bool pasteSelectionWhole(QPoint point)
     {
         const QClipboard *clipboard = QGuiApplication::clipboard();
         if (!clipboard->supportsSelection())
@@ -197,6 +271,10 @@ private:
         const QString text = clipboard->text(QClipboard::Selection);
         if (!cutsCharacter(text, roomLeft()))
             return false;
+        if (const int into = intoComposition(point); into >= 0) {
+            QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click, into);
+            return true;
+        }
         m_edit->deselect();
         insertWhole(text, Step::Own);
         return true;
@@ -224,7 +302,8 @@ private:
     }
 
     QLineEdit *const m_edit;
-    QString m_composition; // What an input method composes in the line edit, shown but not yet in its text.
+    QString m_composition;          // What an input method composes in the line edit, shown but not yet in its text.
+    std::optional<int> m_pressedAt; // The x of the last press, as the line edit keeps it for a move.
     bool m_forwarding = false;
 };
 
