@@ -292,16 +292,20 @@ private slots:
                     InputMethod::finish();
                 });
         };
-        const int compared = undone ? -1 : 3;
+        const auto compared = [undone](QStringList states) {
+            if (!undone)
+                states.erase(states.begin() + 3, states.end());
+            return states;
+        };
         QStringList expected;
         {
             const auto plain = activePlainLike(edit);
-            expected = statesThrough(plain.get(), steps("ab" + emoji)).mid(0, compared);
+            expected = compared(statesThrough(plain.get(), steps("ab" + emoji)));
         }
         QVERIFY(composing.at(0).startsWith('"' + pasted + '"'));
         activate(edit->window());
         edit->setFocus();
-        QCOMPARE(statesThrough(edit, steps("ab" + emoji + emoji)).mid(0, compared), expected);
+        QCOMPARE(compared(statesThrough(edit, steps("ab" + emoji + emoji))), expected);
         QCOMPARE(composing.at(1), composing.at(0));
     }
 
